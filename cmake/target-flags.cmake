@@ -1,0 +1,13 @@
+# Flags that depend on the target: the 32-bit Windows build links the GCC runtime
+# statically so that every module imports only system DLLs and our own.
+if(WIN32)
+  add_link_options(-static -static-libgcc -static-libstdc++)
+  add_compile_definitions(UNICODE _UNICODE WINVER=0x0601 _WIN32_WINNT=0x0601)
+endif()
+
+if(ZOWP_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)

@@ -1,0 +1,75 @@
+// Pages of the site: CZoPage (an ordinary page), CZoPost (a post) and CZoArchive
+// (the archive page of a post type). The site owns them.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "host/dom.h"
+
+class CZoPage {
+public:
+    CZoPage() = default;
+    CZoPage(const CZoPage&) = delete;
+    CZoPage& operator=(const CZoPage&) = delete;
+    virtual ~CZoPage() = default;
+
+    const CString& getTitle() const { return m_title; }
+    void setTitle(const CString& title) { m_title = title; }
+    // File name of the page in the exported site, as the host stores it (may use "\").
+    const CString& getHtmlFileName() const { return m_htmlFileName; }
+    void setHtmlFileName(const CString& name) { m_htmlFileName = name; }
+
+    // The page's document, owned by the page (may be absent).
+    dom::Document* getDocument() const { return m_document.get(); }
+    void setDocument(std::unique_ptr<dom::Document> document) { m_document = std::move(document); }
+    // The element that holds the page's own content (a post's body); may be null.
+    dom::Element* getContentElement() const { return m_contentElement; }
+    void setContentElement(dom::Element* element) { m_contentElement = element; }
+
+    // True when the page is shown with sample posts rather than one concrete post.
+    bool isTemplate() const { return m_template; }
+    void setTemplate(bool flag) { m_template = flag; }
+    // Identifier of the post type the page shows or belongs to.
+    const CString& getPostType() const { return m_postType; }
+    void setPostType(const CString& postType) { m_postType = postType; }
+    // A hidden page is left out of post lists.
+    bool isHidden() const { return m_hidden; }
+    void setHidden(bool hidden) { m_hidden = hidden; }
+
+private:
+    CString m_title;
+    CString m_htmlFileName;
+    std::unique_ptr<dom::Document> m_document;
+    dom::Element* m_contentElement = nullptr;
+    bool m_template = false;
+    CString m_postType;
+    bool m_hidden = false;
+};
+
+class CZoPost : public CZoPage {
+public:
+    // Seconds since 1970-01-01 UTC.
+    std::int64_t getDate() const { return m_date; }
+    void setDate(std::int64_t date) { m_date = date; }
+    // Path of the featured image; empty when the post has none.
+    const CString& getThumbnail() const { return m_thumbnail; }
+    void setThumbnail(const CString& path) { m_thumbnail = path; }
+
+    // Taxonomy identifier -> the post's values of it, separated by commas; pairs in
+    // ascending order of identifier. Answers the number of pairs.
+    int getTaxonomyMap(std::map<CString, CString>& map) const {
+        map = m_taxonomies;
+        return static_cast<int>(map.size());
+    }
+    const std::map<CString, CString>& taxonomies() const { return m_taxonomies; }
+    void setTaxonomyValues(const CString& taxonomy, const CString& values) { m_taxonomies[taxonomy] = values; }
+
+private:
+    std::int64_t m_date = 0;
+    CString m_thumbnail;
+    std::map<CString, CString> m_taxonomies;
+};
+
+class CZoArchive : public CZoPage {};

@@ -1,0 +1,20 @@
+// CZoPageList: the pages of one post type: the list page first, then its posts.
+// It does not own the pages (the site does).
+#pragma once
+
+#include <vector>
+
+#include "host/ZoPage.h"
+
+class CZoPageList {
+public:
+    int getCount() const { return static_cast<int>(m_pages.size()); }
+    CZoPage* getPageAt(int index) const {
+        return index >= 0 && index < getCount() ? m_pages[static_cast<std::size_t>(index)] : nullptr;
+    }
+    void addPage(CZoPage* page) { m_pages.push_back(page); }
+    const std::vector<CZoPage*>& pages() const { return m_pages; }
+
+private:
+    std::vector<CZoPage*> m_pages;
+};

@@ -1,0 +1,68 @@
+// CZoSite: the site being edited: its flags, its pages, the page being edited, part
+// ids and the listeners that hear about changes to its pages.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "host/ZoPageList.h"
+#include "host/ZoUpdateState.h"
+
+class CZoPart;
+
+class CZoSiteListener {
+public:
+    virtual ~CZoSiteListener() = default;
+    // kind: what changed (4: a page's content changed); page: the page concerned.
+    virtual void onSiteChanged(int reserved, int kind, CZoUpdateState* state, CZoPage* page) = 0;
+};
+
+class CZoSite {
+public:
+    static constexpr int CHANGE_PAGE_CONTENT = 4;
+
+    CZoSite() = default;
+    CZoSite(const CZoSite&) = delete;
+    CZoSite& operator=(const CZoSite&) = delete;
+    ~CZoSite();
+
+    // True for a WordPress site.
+    bool isWordPress() const { return m_wordPress; }
+    void setWordPress(bool flag) { m_wordPress = flag; }
+    // The class query: true when parts write no class of their own into the theme code.
+    bool getClassQuery() const { return m_classQuery; }
+    void setClassQuery(bool flag) { m_classQuery = flag; }
+
+    CZoPage* getCurrentPage() const { return m_currentPage; }
+    void setCurrentPage(CZoPage* page) { m_currentPage = page; }
+
+    // The site owns its pages; answers the page added.
+    CZoPage* addPage(std::unique_ptr<CZoPage> page);
+    const std::vector<std::unique_ptr<CZoPage>>& getPages() const { return m_pages; }
+    // The page list of a post type (list page first, then posts); created on first use.
+    CZoPageList& postList(const CString& postType);
+    // The page list of a post type, or null when the site has none.
+    CZoPageList* getPostList(const CString& postType) const;
+
+    // A stable id for the part, unique on the site ("zo-part-1", "zo-part-2", ...).
+    CString getPartId(const CZoPart* part);
+    void forgetPart(const CZoPart* part);
+
+    void addSiteListener(CZoSiteListener* listener);
+    void removeSiteListener(CZoSiteListener* listener);
+    bool hasSiteListener(const CZoSiteListener* listener) const;
+    // Tells every listener, in registration order; listeners may unregister meanwhile.
+    void notifySiteListeners(int kind, CZoUpdateState* state, CZoPage* page);
+
+private:
+    bool m_wordPress = false;
+    bool m_classQuery = false;
+    CZoPage* m_currentPage = nullptr;
+    std::vector<std::unique_ptr<CZoPage>> m_pages;
+    std::map<CString, std::unique_ptr<CZoPageList>> m_postLists;
+    std::unordered_map<const CZoPart*, CString> m_partIds;
+    int m_nextPartId = 1;
+    std::vector<CZoSiteListener*> m_listeners;
+};

@@ -1,0 +1,184 @@
+// The editor's document tree: documents, elements and text nodes.
+//
+// A Document owns every node it creates, for the document's whole life; parent and
+// sibling links are plain pointers. Removing a node only unlinks it, so pointers
+// that parts keep to elements of their page stay valid while the page exists, and
+// freeing a document of any depth never recurses.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/cstring.h"
+
+namespace dom {
+
+class Document;
+class Element;
+class Text;
+
+// Something a part registers to hear about document events (the host's part base is one).
+class Event {
+public:
+    explicit Event(CString type) : m_type(std::move(type)) {}
+    const CString& getType() const { return m_type; }
+
+private:
+    CString m_type;
+};
+
+class EventListener {
+public:
+    virtual ~EventListener() = default;
+    virtual void handleEvent(Event* event) = 0;
+};
+
+class Node {
+public:
+    enum NodeType { ELEMENT_NODE = 1, TEXT_NODE = 3, DOCUMENT_NODE = 9 };
+
+    // Update-state bits: what changed since the editor last refreshed the node.
+    static constexpr unsigned UPDATE_NONE = 0;
+    static constexpr unsigned UPDATE_MODIFIED = 1;        // the node itself changed
+    static constexpr unsigned UPDATE_CHILD_MODIFIED = 2;  // something below it changed
+    static constexpr unsigned UPDATE_STYLE_MODIFIED = 4;  // its style changed
+
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+    virtual ~Node() = default;
+
+    virtual NodeType getNodeType() const = 0;
+
+    Node* getParentNode() const { return m_parent; }
+    Node* getFirstChild() const { return m_firstChild; }
+    Node* getLastChild() const { return m_lastChild; }
+    Node* getNextSibling() const { return m_next; }
+    Node* getPreviousSibling() const { return m_prev; }
+    bool hasChildNodes() const { return m_firstChild != nullptr; }
+    Document* getOwnerDocument() const { return m_owner; }
+
+    // Appends child as the last child; a child that has a parent is moved. Answers child,
+    // or null when child belongs to another document or would become its own ancestor.
+    Node* appendChild(Node* child);
+    // Inserts child before ref (ref null: appends). Same rules as appendChild.
+    Node* insertBefore(Node* child, Node* ref);
+    // Unlinks child from this node; the document still owns it. Answers child or null.
+    Node* removeChild(Node* child);
+    void removeAllChildren();
+
+    unsigned getUpdateState() const { return m_updateState; }
+    void setUpdateState(unsigned state) { m_updateState = state; }
+
+    // The text of this node and of all nodes below it, in document order.
+    CString getTextContent() const;
+
+    Element* asElement();
+    const Element* asElement() const;
+    Text* asText();
+    const Text* asText() const;
+
+protected:
+    explicit Node(Document* owner) : m_owner(owner) {}
+
+private:
+    bool isAncestorOrSelf(const Node* other) const;
+
+    Document* m_owner;
+    Node* m_parent = nullptr;
+    Node* m_firstChild = nullptr;
+    Node* m_lastChild = nullptr;
+    Node* m_prev = nullptr;
+    Node* m_next = nullptr;
+    unsigned m_updateState = UPDATE_NONE;
+};
+
+class Element : public Node {
+public:
+    using Attribute = std::pair<CString, CString>;
+
+    NodeType getNodeType() const override { return ELEMENT_NODE; }
+    const CString& getTagName() const { return m_tag; }
+
+    // Attributes keep the order in which they were first set.
+    bool hasAttribute(const CString& name) const;
+    const CString* findAttribute(const CString& name) const;
+    CString getAttribute(const CString& name) const;  // "" when absent
+    void setAttribute(const CString& name, const CString& value);
+    bool removeAttribute(const CString& name);
+    const std::vector<Attribute>& getAttributes() const { return m_attributes; }
+
+    // "<tag a="v" b="w">" with attribute values escaped; getEndTag gives "</tag>".
+    CString getStartTag() const;
+    CString getEndTag() const;
+
+    // A part top is the root of a part's view inside another part's view.
+    void setPartTop(bool partTop) { m_partTop = partTop; }
+    bool isPartTop() const { return m_partTop; }
+
+    Element* getFirstChildElement() const;
+    Element* getNextSiblingElement() const;
+
+private:
+    friend class Document;
+    Element(Document* owner, CString tag) : Node(owner), m_tag(std::move(tag)) {}
+
+    CString m_tag;
+    std::vector<Attribute> m_attributes;
+    bool m_partTop = false;
+};
+
+class Text : public Node {
+public:
+    NodeType getNodeType() const override { return TEXT_NODE; }
+    const CString& getData() const { return m_data; }
+    void setData(const CString& data) { m_data = data; }
+    void appendData(const CString& data) { m_data += data; }
+
+private:
+    friend class Document;
+    Text(Document* owner, CString data) : Node(owner), m_data(std::move(data)) {}
+
+    CString m_data;
+};
+
+class Document : public Node {
+public:
+    Document() : Node(this) {}
+    ~Document() override;
+
+    NodeType getNodeType() const override { return DOCUMENT_NODE; }
+
+    // New nodes belong to this document and are not linked anywhere yet.
+    Element* createElement(const CString& tag);
+    Text* createTextNode(const CString& data);
+    // A copy of node (and, when deep, of everything below it) owned by this document.
+    Node* importNode(const Node* node, bool deep);
+
+    Element* getDocumentElement() const;
+
+    // The host's edit bracket: changes between beginEdit and the matching endEdit are
+    // one undoable step. Brackets nest; an edit counts when the outermost one closes.
+    void beginEdit();
+    void endEdit();
+    int getEditDepth() const { return m_editDepth; }
+    int getCompletedEdits() const { return m_completedEdits; }
+
+private:
+    std::vector<std::unique_ptr<Node>> m_nodes;
+    int m_editDepth = 0;
+    int m_completedEdits = 0;
+};
+
+// Escapes text for HTML content (&, <, >) or for a double-quoted attribute value (also ").
+CString escapeText(const CString& text);
+CString escapeAttribute(const CString& value);
+
+// Serializes node and everything below it as HTML. Void elements (img, br, hr, input,
+// meta, link) get no end tag; text is escaped. Iterative, so depth costs no stack.
+CString serialize(const Node* node);
+// Serializes only the children of node.
+CString serializeChildren(const Node* node);
+
+}  // namespace dom

@@ -1,0 +1,52 @@
+// The site model: pages, page lists, part ids and listeners.
+#include "host/ZoSite.h"
+
+#include <algorithm>
+
+CZoSite::~CZoSite() = default;
+
+CZoPage* CZoSite::addPage(std::unique_ptr<CZoPage> page) {
+    m_pages.push_back(std::move(page));
+    return m_pages.back().get();
+}
+
+CZoPageList& CZoSite::postList(const CString& postType) {
+    auto& list = m_postLists[postType];
+    if (!list) list = std::make_unique<CZoPageList>();
+    return *list;
+}
+
+CZoPageList* CZoSite::getPostList(const CString& postType) const {
+    auto it = m_postLists.find(postType);
+    return it == m_postLists.end() ? nullptr : it->second.get();
+}
+
+CString CZoSite::getPartId(const CZoPart* part) {
+    auto it = m_partIds.find(part);
+    if (it != m_partIds.end()) return it->second;
+    CString id = CString::Formatted(u"zo-part-%d", m_nextPartId++);
+    m_partIds.emplace(part, id);
+    return id;
+}
+
+void CZoSite::forgetPart(const CZoPart* part) { m_partIds.erase(part); }
+
+void CZoSite::addSiteListener(CZoSiteListener* listener) {
+    if (listener && !hasSiteListener(listener)) m_listeners.push_back(listener);
+}
+
+void CZoSite::removeSiteListener(CZoSiteListener* listener) {
+    m_listeners.erase(std::remove(m_listeners.begin(), m_listeners.end(), listener), m_listeners.end());
+}
+
+bool CZoSite::hasSiteListener(const CZoSiteListener* listener) const {
+    return std::find(m_listeners.begin(), m_listeners.end(), listener) != m_listeners.end();
+}
+
+void CZoSite::notifySiteListeners(int kind, CZoUpdateState* state, CZoPage* page) {
+    // A copy, so that a listener may unregister itself or others while being told;
+    // one that left before its turn is skipped.
+    const std::vector<CZoSiteListener*> listeners = m_listeners;
+    for (CZoSiteListener* l : listeners)
+        if (hasSiteListener(l)) l->onSiteChanged(0, kind, state, page);
+}

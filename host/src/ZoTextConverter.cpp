@@ -1,0 +1,54 @@
+// Marker replacement over template texts read from files.
+#include "host/ZoTextConverter.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+CString makeMarker(const CString& name) { return u"<#" + name + u"#>"; }
+
+bool CZoTextConverter::read(const CString& path, CString& out) {
+    std::ifstream in(std::filesystem::path(path.str()), std::ios::binary);
+    if (!in) return false;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return false;
+    std::string_view view(bytes);
+    if (view.substr(0, 3) == "\xEF\xBB\xBF") view.remove_prefix(3);
+    out = CString::fromUtf8(view);
+    return true;
+}
+
+bool CZoTextConverter::load(const CString& path) {
+    CString text;
+    if (!read(path, text)) return false;
+    m_text = text;
+    m_marker.Empty();
+    m_position = -1;
+    return true;
+}
+
+bool CZoTextConverter::find(const CString& marker) {
+    const int pos = m_text.Find(marker);
+    if (pos < 0 || marker.IsEmpty()) return false;
+    m_marker = marker;
+    m_position = pos;
+    return true;
+}
+
+void CZoTextConverter::replace(const CString& value) {
+    if (m_position < 0 || m_marker.IsEmpty()) return;
+    // The remembered place must still hold the marker; if the text moved, the first
+    // occurrence is the one meant.
+    int pos = m_position;
+    if (m_text.Mid(pos, m_marker.GetLength()) != m_marker) pos = m_text.Find(m_marker);
+    if (pos < 0) return;
+    m_text.Delete(pos, m_marker.GetLength());
+    m_text.Insert(pos, value);
+    m_position = -1;
+}
+
+void CZoTextConverter::replaceAll(const CString& value) {
+    if (m_marker.IsEmpty()) return;
+    m_text.Replace(m_marker, value);
+    m_position = -1;
+}

@@ -1,0 +1,252 @@
+// The document tree: linking, attributes, copying and serialization.
+#include "host/dom.h"
+
+#include <algorithm>
+
+namespace dom {
+
+// ---- Node ------------------------------------------------------------------
+
+bool Node::isAncestorOrSelf(const Node* other) const {
+    for (const Node* n = this; n; n = n->m_parent)
+        if (n == other) return true;
+    return false;
+}
+
+Node* Node::appendChild(Node* child) { return insertBefore(child, nullptr); }
+
+Node* Node::insertBefore(Node* child, Node* ref) {
+    if (!child || child == ref) return child == ref ? child : nullptr;
+    if (child->m_owner != m_owner || child->getNodeType() == DOCUMENT_NODE) return nullptr;
+    if (isAncestorOrSelf(child)) return nullptr;
+    if (ref && ref->m_parent != this) return nullptr;
+    if (child->m_parent) child->m_parent->removeChild(child);
+
+    child->m_parent = this;
+    child->m_next = ref;
+    child->m_prev = ref ? ref->m_prev : m_lastChild;
+    if (child->m_prev) child->m_prev->m_next = child; else m_firstChild = child;
+    if (ref) ref->m_prev = child; else m_lastChild = child;
+    return child;
+}
+
+Node* Node::removeChild(Node* child) {
+    if (!child || child->m_parent != this) return nullptr;
+    if (child->m_prev) child->m_prev->m_next = child->m_next; else m_firstChild = child->m_next;
+    if (child->m_next) child->m_next->m_prev = child->m_prev; else m_lastChild = child->m_prev;
+    child->m_parent = child->m_prev = child->m_next = nullptr;
+    return child;
+}
+
+void Node::removeAllChildren() {
+    while (m_firstChild) removeChild(m_firstChild);
+}
+
+CString Node::getTextContent() const {
+    std::u16string out;
+    const Node* n = m_firstChild;
+    if (const Text* t = asText()) return t->getData();
+    // Pre-order walk without recursion.
+    while (n) {
+        if (const Text* t = n->asText()) out += t->getData().str();
+        if (n->m_firstChild) { n = n->m_firstChild; continue; }
+        while (n && n != this && !n->m_next) n = n->m_parent;
+        if (!n || n == this) break;
+        n = n->m_next;
+    }
+    return CString(std::move(out));
+}
+
+Element* Node::asElement() { return getNodeType() == ELEMENT_NODE ? static_cast<Element*>(this) : nullptr; }
+const Element* Node::asElement() const { return getNodeType() == ELEMENT_NODE ? static_cast<const Element*>(this) : nullptr; }
+Text* Node::asText() { return getNodeType() == TEXT_NODE ? static_cast<Text*>(this) : nullptr; }
+const Text* Node::asText() const { return getNodeType() == TEXT_NODE ? static_cast<const Text*>(this) : nullptr; }
+
+// ---- Element ---------------------------------------------------------------
+
+const CString* Element::findAttribute(const CString& name) const {
+    for (const auto& [key, value] : m_attributes)
+        if (key == name) return &value;
+    return nullptr;
+}
+
+bool Element::hasAttribute(const CString& name) const { return findAttribute(name) != nullptr; }
+
+CString Element::getAttribute(const CString& name) const {
+    const CString* v = findAttribute(name);
+    return v ? *v : CString();
+}
+
+void Element::setAttribute(const CString& name, const CString& value) {
+    for (auto& [key, old] : m_attributes) {
+        if (key == name) { old = value; return; }
+    }
+    m_attributes.emplace_back(name, value);
+}
+
+bool Element::removeAttribute(const CString& name) {
+    auto it = std::find_if(m_attributes.begin(), m_attributes.end(), [&](const Attribute& a) { return a.first == name; });
+    if (it == m_attributes.end()) return false;
+    m_attributes.erase(it);
+    return true;
+}
+
+CString Element::getStartTag() const {
+    CString out = u"<" + m_tag;
+    for (const auto& [key, value] : m_attributes) {
+        out += u" ";
+        out += key;
+        out += u"=\"";
+        out += escapeAttribute(value);
+        out += u"\"";
+    }
+    out += u">";
+    return out;
+}
+
+CString Element::getEndTag() const { return u"</" + m_tag + u">"; }
+
+Element* Element::getFirstChildElement() const {
+    for (Node* n = getFirstChild(); n; n = n->getNextSibling())
+        if (Element* e = n->asElement()) return e;
+    return nullptr;
+}
+
+Element* Element::getNextSiblingElement() const {
+    for (Node* n = getNextSibling(); n; n = n->getNextSibling())
+        if (Element* e = n->asElement()) return e;
+    return nullptr;
+}
+
+// ---- Document --------------------------------------------------------------
+
+Document::~Document() = default;
+
+Element* Document::createElement(const CString& tag) {
+    auto* e = new Element(this, tag);
+    m_nodes.emplace_back(e);
+    return e;
+}
+
+Text* Document::createTextNode(const CString& data) {
+    auto* t = new Text(this, data);
+    m_nodes.emplace_back(t);
+    return t;
+}
+
+Node* Document::importNode(const Node* node, bool deep) {
+    if (!node || node->getNodeType() == DOCUMENT_NODE) return nullptr;
+    auto copyOne = [this](const Node* from) -> Node* {
+        if (const Text* t = from->asText()) return createTextNode(t->getData());
+        const Element* e = from->asElement();
+        Element* c = createElement(e->getTagName());
+        for (const auto& [key, value] : e->getAttributes()) c->setAttribute(key, value);
+        c->setPartTop(e->isPartTop());
+        return c;
+    };
+    Node* root = copyOne(node);
+    if (!deep) return root;
+    // Walk the source in pre-order, keeping the copy's current parent alongside.
+    std::vector<std::pair<const Node*, Node*>> stack;
+    for (const Node* c = node->getLastChild(); c; c = c->getPreviousSibling()) stack.emplace_back(c, root);
+    while (!stack.empty()) {
+        auto [from, parent] = stack.back();
+        stack.pop_back();
+        Node* copy = copyOne(from);
+        parent->appendChild(copy);
+        for (const Node* c = from->getLastChild(); c; c = c->getPreviousSibling()) stack.emplace_back(c, copy);
+    }
+    return root;
+}
+
+Element* Document::getDocumentElement() const {
+    for (Node* n = getFirstChild(); n; n = n->getNextSibling())
+        if (Element* e = n->asElement()) return e;
+    return nullptr;
+}
+
+void Document::beginEdit() { ++m_editDepth; }
+
+void Document::endEdit() {
+    if (m_editDepth == 0) return;
+    if (--m_editDepth == 0) ++m_completedEdits;
+}
+
+// ---- Serialization ---------------------------------------------------------
+
+namespace {
+
+CString escape(const CString& text, bool attribute) {
+    std::u16string out;
+    out.reserve(text.str().size());
+    for (char16_t c : text.str()) {
+        switch (c) {
+            case u'&': out += u"&amp;"; break;
+            case u'<': out += u"&lt;"; break;
+            case u'>': out += u"&gt;"; break;
+            case u'"':
+                if (attribute) out += u"&quot;"; else out += c;
+                break;
+            default: out += c;
+        }
+    }
+    return CString(std::move(out));
+}
+
+bool isVoidElement(const CString& tag) {
+    static const char16_t* const kVoid[] = {u"img", u"br", u"hr", u"input", u"meta", u"link", u"area", u"base", u"col", u"wbr"};
+    for (const char16_t* v : kVoid)
+        if (tag == v) return true;
+    return false;
+}
+
+// Appends the markup of node's subtree (node included when withSelf).
+void serializeInto(std::u16string& out, const Node* node, bool withSelf) {
+    struct Frame { const Node* node; bool closing; };
+    std::vector<Frame> stack;
+    if (withSelf) {
+        stack.push_back({node, false});
+    } else {
+        for (const Node* c = node->getLastChild(); c; c = c->getPreviousSibling()) stack.push_back({c, false});
+    }
+    while (!stack.empty()) {
+        Frame f = stack.back();
+        stack.pop_back();
+        if (const Text* t = f.node->asText()) {
+            out += escape(t->getData(), false).str();
+            continue;
+        }
+        const Element* e = f.node->asElement();
+        if (!e) {  // a document: its children
+            for (const Node* c = f.node->getLastChild(); c; c = c->getPreviousSibling()) stack.push_back({c, false});
+            continue;
+        }
+        if (f.closing) {
+            out += e->getEndTag().str();
+            continue;
+        }
+        out += e->getStartTag().str();
+        if (isVoidElement(e->getTagName()) && !e->hasChildNodes()) continue;
+        stack.push_back({e, true});
+        for (const Node* c = e->getLastChild(); c; c = c->getPreviousSibling()) stack.push_back({c, false});
+    }
+}
+
+}  // namespace
+
+CString escapeText(const CString& text) { return escape(text, false); }
+CString escapeAttribute(const CString& value) { return escape(value, true); }
+
+CString serialize(const Node* node) {
+    std::u16string out;
+    if (node) serializeInto(out, node, true);
+    return CString(std::move(out));
+}
+
+CString serializeChildren(const Node* node) {
+    std::u16string out;
+    if (node) serializeInto(out, node, false);
+    return CString(std::move(out));
+}
+
+}  // namespace dom

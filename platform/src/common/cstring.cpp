@@ -1,0 +1,234 @@
+// CString operations that are not trivial enough to live in the header.
+#include "platform/cstring.h"
+
+#include <algorithm>
+
+namespace {
+
+void appendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+void appendUtf16(std::u16string& out, char32_t cp) {
+    if (cp < 0x10000) {
+        out += static_cast<char16_t>(cp);
+    } else {
+        cp -= 0x10000;
+        out += static_cast<char16_t>(0xD800 + (cp >> 10));
+        out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+    }
+}
+
+char16_t asciiLower(char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c; }
+char16_t asciiUpper(char16_t c) { return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c; }
+
+}  // namespace
+
+CString CString::fromUtf8(std::string_view in) {
+    std::u16string out;
+    out.reserve(in.size());
+    std::size_t i = 0;
+    while (i < in.size()) {
+        const auto b0 = static_cast<unsigned char>(in[i]);
+        int extra = 0;
+        char32_t cp = 0;
+        char32_t min = 0;
+        if (b0 < 0x80) { cp = b0; }
+        else if ((b0 & 0xE0) == 0xC0) { cp = b0 & 0x1F; extra = 1; min = 0x80; }
+        else if ((b0 & 0xF0) == 0xE0) { cp = b0 & 0x0F; extra = 2; min = 0x800; }
+        else if ((b0 & 0xF8) == 0xF0) { cp = b0 & 0x07; extra = 3; min = 0x10000; }
+        else { out += u'\uFFFD'; ++i; continue; }
+        bool ok = true;
+        for (int k = 1; k <= extra; ++k) {
+            if (i + static_cast<std::size_t>(k) >= in.size()) { ok = false; break; }
+            const auto b = static_cast<unsigned char>(in[i + static_cast<std::size_t>(k)]);
+            if ((b & 0xC0) != 0x80) { ok = false; break; }
+            cp = (cp << 6) | (b & 0x3F);
+        }
+        if (!ok || cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+            out += u'\uFFFD';
+            ++i;
+            continue;
+        }
+        appendUtf16(out, cp);
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return CString(std::move(out));
+}
+
+std::string CString::toUtf8() const {
+    std::string out;
+    out.reserve(m_text.size());
+    for (std::size_t i = 0; i < m_text.size(); ++i) {
+        char32_t c = m_text[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < m_text.size() && m_text[i + 1] >= 0xDC00 && m_text[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (m_text[i + 1] - 0xDC00);
+            ++i;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = 0xFFFD;
+        }
+        appendUtf8(out, c);
+    }
+    return out;
+}
+
+int CString::CompareNoCase(const CString& other) const {
+    const std::size_t n = std::min(m_text.size(), other.m_text.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const char16_t a = asciiLower(m_text[i]);
+        const char16_t b = asciiLower(other.m_text[i]);
+        if (a != b) return a < b ? -1 : 1;
+    }
+    if (m_text.size() == other.m_text.size()) return 0;
+    return m_text.size() < other.m_text.size() ? -1 : 1;
+}
+
+int CString::Find(const CString& what, int start) const {
+    if (start < 0 || static_cast<std::size_t>(start) > m_text.size()) return -1;
+    const auto pos = m_text.find(what.m_text, static_cast<std::size_t>(start));
+    return pos == std::u16string::npos ? -1 : static_cast<int>(pos);
+}
+
+int CString::Find(char16_t ch, int start) const {
+    if (start < 0 || static_cast<std::size_t>(start) > m_text.size()) return -1;
+    const auto pos = m_text.find(ch, static_cast<std::size_t>(start));
+    return pos == std::u16string::npos ? -1 : static_cast<int>(pos);
+}
+
+int CString::ReverseFind(char16_t ch) const {
+    const auto pos = m_text.rfind(ch);
+    return pos == std::u16string::npos ? -1 : static_cast<int>(pos);
+}
+
+CString CString::Left(int count) const {
+    count = std::clamp(count, 0, GetLength());
+    return CString(m_text.substr(0, static_cast<std::size_t>(count)));
+}
+
+CString CString::Mid(int first) const { return Mid(first, GetLength()); }
+
+CString CString::Mid(int first, int count) const {
+    first = std::clamp(first, 0, GetLength());
+    count = std::clamp(count, 0, GetLength() - first);
+    return CString(m_text.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(count)));
+}
+
+CString CString::Right(int count) const {
+    count = std::clamp(count, 0, GetLength());
+    return CString(m_text.substr(m_text.size() - static_cast<std::size_t>(count)));
+}
+
+bool CString::isSpace(char16_t ch) {
+    return ch == u' ' || ch == u'\t' || ch == u'\r' || ch == u'\n' || ch == u'\v' || ch == u'\f' || ch == u'\u3000';
+}
+
+CString& CString::TrimLeft() {
+    std::size_t i = 0;
+    while (i < m_text.size() && isSpace(m_text[i])) ++i;
+    m_text.erase(0, i);
+    return *this;
+}
+
+CString& CString::TrimRight() {
+    std::size_t n = m_text.size();
+    while (n > 0 && isSpace(m_text[n - 1])) --n;
+    m_text.resize(n);
+    return *this;
+}
+
+CString& CString::Trim() { return TrimRight().TrimLeft(); }
+
+int CString::Replace(const CString& from, const CString& to) {
+    if (from.IsEmpty()) return 0;
+    int count = 0;
+    std::u16string out;
+    std::size_t pos = 0;
+    for (;;) {
+        const auto hit = m_text.find(from.m_text, pos);
+        if (hit == std::u16string::npos) break;
+        out.append(m_text, pos, hit - pos);
+        out += to.m_text;
+        pos = hit + from.m_text.size();
+        ++count;
+    }
+    if (count == 0) return 0;
+    out.append(m_text, pos, std::u16string::npos);
+    m_text = std::move(out);
+    return count;
+}
+
+void CString::Insert(int index, const CString& text) {
+    index = std::clamp(index, 0, GetLength());
+    m_text.insert(static_cast<std::size_t>(index), text.m_text);
+}
+
+void CString::Delete(int index, int count) {
+    if (index < 0 || index >= GetLength() || count <= 0) return;
+    m_text.erase(static_cast<std::size_t>(index), static_cast<std::size_t>(count));
+}
+
+CString& CString::MakeLower() {
+    std::transform(m_text.begin(), m_text.end(), m_text.begin(), asciiLower);
+    return *this;
+}
+
+CString& CString::MakeUpper() {
+    std::transform(m_text.begin(), m_text.end(), m_text.begin(), asciiUpper);
+    return *this;
+}
+
+std::vector<CString> CString::Split(char16_t separator) const {
+    std::vector<CString> pieces;
+    std::size_t start = 0;
+    for (;;) {
+        const auto hit = m_text.find(separator, start);
+        if (hit == std::u16string::npos) {
+            pieces.emplace_back(m_text.substr(start));
+            return pieces;
+        }
+        pieces.emplace_back(m_text.substr(start, hit - start));
+        start = hit + 1;
+    }
+}
+
+std::u16string CString::formatList(const char16_t* format, const std::vector<FormatArg>& args) {
+    std::u16string out;
+    std::size_t next = 0;
+    for (const char16_t* p = format; p && *p; ++p) {
+        if (*p != u'%') {
+            out += *p;
+            continue;
+        }
+        const char16_t d = *(p + 1);
+        if (d == u'%') {
+            out += u'%';
+            ++p;
+        } else if ((d == u's' || d == u'd') && next < args.size()) {
+            const FormatArg& a = args[next++];
+            if (a.isText) {
+                out += a.text;
+            } else {
+                const std::string digits = std::to_string(a.number);
+                out.append(digits.begin(), digits.end());
+            }
+            ++p;
+        } else {
+            out += u'%';  // unknown directive or missing argument: kept as written
+        }
+    }
+    return out;
+}
