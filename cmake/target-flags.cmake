@@ -1,7 +1,10 @@
 # Flags that depend on the target: the 32-bit Windows build links the GCC runtime
 # statically so that every module imports only system DLLs and our own.
 if(WIN32)
-  add_link_options(-static -static-libgcc -static-libstdc++)
+  set(CMAKE_SHARED_LIBRARY_PREFIX "")
+  add_link_options(-static -static-libgcc -static-libstdc++
+                   # Our DLLs export their own symbols, never the runtime linked into them.
+                   -Wl,--exclude-libs,libgcc.a:libgcc_eh.a:libstdc++.a:libwinpthread.a:libssp.a)
   add_compile_definitions(UNICODE _UNICODE WINVER=0x0601 _WIN32_WINNT=0x0601)
 endif()
 

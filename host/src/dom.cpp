@@ -18,7 +18,9 @@ Node* Node::appendChild(Node* child) { return insertBefore(child, nullptr); }
 Node* Node::insertBefore(Node* child, Node* ref) {
     if (!child || child == ref) return child == ref ? child : nullptr;
     if (child->m_owner != m_owner || child->getNodeType() == DOCUMENT_NODE) return nullptr;
-    if (isAncestorOrSelf(child)) return nullptr;
+    // Only a node with children can be an ancestor of this one; leaves (new nodes,
+    // the common case) skip the walk up, so building deep trees stays linear.
+    if (child == this || (child->m_firstChild && isAncestorOrSelf(child))) return nullptr;
     if (ref && ref->m_parent != this) return nullptr;
     if (child->m_parent) child->m_parent->removeChild(child);
 

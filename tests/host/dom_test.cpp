@@ -1,0 +1,79 @@
+// The document tree: linking rules, attribute order, escaping and serialization.
+#include <gtest/gtest.h>
+
+#include "host/ZoDomUtil.h"
+#include "host/dom.h"
+
+using dom::Document;
+using dom::Element;
+
+TEST(Dom, SerializesWithEscapingAndVoidElements) {
+    Document doc;
+    Element* div = CZoDomUtil::createElement(&doc, u"div", u"p1", u"a \"b\"");
+    Element* a = CZoDomUtil::addElement(div, u"a");
+    a->setAttribute(u"href", u"x?a=1&b=<2>");
+    CZoDomUtil::addText(a, u"Tom & \"Jerry\" <3>");
+    CZoDomUtil::addElement(div, u"img")->setAttribute(u"src", u"s.jpg");
+    CZoDomUtil::addText(div, u"&hellip;");
+    EXPECT_EQ(dom::serialize(div).toUtf8(),
+              "<div id=\"p1\" class=\"a &quot;b&quot;\"><a href=\"x?a=1&amp;b=&lt;2&gt;\">Tom &amp; \"Jerry\" &lt;3&gt;</a>"
+              "<img src=\"s.jpg\">&amp;hellip;</div>");
+    EXPECT_EQ(div->getStartTag().toUtf8(), "<div id=\"p1\" class=\"a &quot;b&quot;\">");
+    EXPECT_EQ(div->getEndTag().toUtf8(), "</div>");
+}
+
+TEST(Dom, AttributesKeepInsertionOrderAndUpdateInPlace) {
+    Document doc;
+    Element* e = doc.createElement(u"p");
+    e->setAttribute(u"b", u"1");
+    e->setAttribute(u"a", u"2");
+    e->setAttribute(u"b", u"3");
+    EXPECT_EQ(e->getStartTag().toUtf8(), "<p b=\"3\" a=\"2\">");
+    EXPECT_TRUE(e->removeAttribute(u"b"));
+    EXPECT_FALSE(e->removeAttribute(u"b"));
+    EXPECT_EQ(e->getStartTag().toUtf8(), "<p a=\"2\">");
+}
+
+TEST(Dom, LinkingRefusesCyclesAndForeignNodesAndMovesChildren) {
+    Document doc, other;
+    Element* root = doc.createElement(u"root");
+    Element* child = CZoDomUtil::addElement(root, u"child");
+    EXPECT_EQ(child->appendChild(root), nullptr) << "a node cannot become its own descendant";
+    EXPECT_EQ(root->appendChild(other.createElement(u"x")), nullptr) << "nodes stay in their document";
+    Element* second = doc.createElement(u"second");
+    second->appendChild(child);  // moved
+    EXPECT_EQ(root->getFirstChild(), nullptr);
+    EXPECT_EQ(child->getParentNode(), second);
+    root->insertBefore(second, nullptr);
+    Element* first = doc.createElement(u"first");
+    root->insertBefore(first, second);
+    EXPECT_EQ(dom::serialize(root).toUtf8(), "<root><first></first><second><child></child></second></root>");
+    EXPECT_EQ(root->removeChild(child), nullptr) << "not a child of root";
+}
+
+TEST(Dom, DeepTreesSerializeAndCopyWithoutRecursion) {
+    Document doc;
+    Element* root = doc.createElement(u"div");
+    Element* at = root;
+    const int depth = 100000;
+    for (int i = 0; i < depth; ++i) at = CZoDomUtil::addElement(at, u"i");
+    CZoDomUtil::addText(at, u"x");
+    const CString html = dom::serialize(root);
+    EXPECT_EQ(html.GetLength(), 11 + depth * 7 + 1);
+    Document copy;
+    dom::Node* clone = copy.importNode(root, true);
+    EXPECT_EQ(dom::serialize(clone), html);
+    EXPECT_EQ(root->getTextContent().toUtf8(), "x");
+}
+
+TEST(Dom, EditBracketsNest) {
+    Document doc;
+    doc.beginEdit();
+    doc.beginEdit();
+    doc.endEdit();
+    EXPECT_EQ(doc.getCompletedEdits(), 0);
+    doc.endEdit();
+    doc.endEdit();  // unbalanced close is ignored
+    EXPECT_EQ(doc.getCompletedEdits(), 1);
+    EXPECT_EQ(doc.getEditDepth(), 0);
+}

@@ -1,0 +1,72 @@
+// CZoTextConverter: load/read, find/replace/replaceAll, and copies carrying the
+// remembered marker.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "host/ZoTextConverter.h"
+
+namespace {
+
+CString writeTemp(const std::string& name, const std::string& bytes) {
+    const auto path = std::filesystem::temp_directory_path() / ("zowp-conv-" + name);
+    std::ofstream(path, std::ios::binary) << bytes;
+    return CString(path.u16string());
+}
+
+TEST(TextConverter, MakeMarkerConcatenates) { EXPECT_EQ(makeMarker(u"post-loop").toUtf8(), "<#post-loop#>"); }
+
+TEST(TextConverter, LoadAndReadDecodeUtf8AndDropTheBom) {
+    const CString path = writeTemp("bom.php", "\xEF\xBB\xBF<p>日本語 <#id#></p>");
+    CZoTextConverter c;
+    ASSERT_TRUE(c.load(path));
+    EXPECT_EQ(c.getText(), CString(u"<p>日本語 <#id#></p>"));
+    CString raw;
+    ASSERT_TRUE(CZoTextConverter::read(path, raw));
+    EXPECT_EQ(raw, c.getText());
+    EXPECT_FALSE(c.load(u"/nonexistent/zowp/none.php"));
+    EXPECT_EQ(c.getText(), CString(u"<p>日本語 <#id#></p>")) << "a failed load keeps the text";
+    EXPECT_FALSE(CZoTextConverter::read(u"/nonexistent/zowp/none.php", raw));
+}
+
+TEST(TextConverter, ReplaceActsOnTheFirstOccurrenceOnly) {
+    CZoTextConverter c;
+    c.setText(u"a<#x#>b<#x#>c");
+    ASSERT_TRUE(c.find(u"<#x#>"));
+    EXPECT_EQ(c.getPosition(), 1);
+    c.replace(u"<#y#>");
+    EXPECT_EQ(c.getText().toUtf8(), "a<#y#>b<#x#>c");
+    c.replace(u"again");  // nothing remembered any more
+    EXPECT_EQ(c.getText().toUtf8(), "a<#y#>b<#x#>c");
+    // A marker inside an inserted value is found by a later step.
+    ASSERT_TRUE(c.find(u"<#y#>"));
+    c.replace(u"Y");
+    EXPECT_EQ(c.getText().toUtf8(), "aYb<#x#>c");
+    EXPECT_FALSE(c.find(u"<#z#>"));
+    EXPECT_EQ(c.getMarker().toUtf8(), "<#y#>") << "a failed find keeps what was remembered";
+}
+
+TEST(TextConverter, ReplaceAllReplacesEveryOccurrenceWithoutRescanning) {
+    CZoTextConverter c;
+    c.setText(u"<#k#>-<#k#>-<#k#>");
+    ASSERT_TRUE(c.find(u"<#k#>"));
+    c.replaceAll(u"<#k#><#k#>");
+    EXPECT_EQ(c.getText().toUtf8(), "<#k#><#k#>-<#k#><#k#>-<#k#><#k#>");
+}
+
+TEST(TextConverter, CopiesRememberTheMarker) {
+    CZoTextConverter clause;
+    clause.setText(u"['taxonomy' => '<#category-key#>', 'terms' => '<#category-key#>']");
+    ASSERT_TRUE(clause.find(u"<#category-key#>"));
+    CZoTextConverter first = clause;
+    CZoTextConverter second = clause;
+    first.replaceAll(u"genre");
+    second.replace(u"area");
+    EXPECT_EQ(first.getText().toUtf8(), "['taxonomy' => 'genre', 'terms' => 'genre']");
+    EXPECT_EQ(second.getText().toUtf8(), "['taxonomy' => 'area', 'terms' => '<#category-key#>']");
+    EXPECT_EQ(clause.getText().toUtf8(), "['taxonomy' => '<#category-key#>', 'terms' => '<#category-key#>']");
+}
+
+}  // namespace

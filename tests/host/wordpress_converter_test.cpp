@@ -1,0 +1,72 @@
+// The escapes of generated theme code, checked against what PHP reads back.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "host/KavCommon.h"
+#include "host/ZoWordPressConverter.h"
+
+namespace {
+
+const char16_t* const kHostile[] = {
+    u"plain", u"it's", u"back\\slash", u"trailing\\", u"\\'", u"?> <?php echo 1; ?>", u"<script>alert(1)</script>",
+    u"line\nbreak", u"\"double\" & 'single'", u"日本語のタイトル", u"",
+};
+
+TEST(WordPressConverter, EscHtmlLeavesNoMarkup) {
+    CString s = u"<a href=\"x\">Tom & 'Jerry'</a>";
+    CZoWordPressConverter::escHtml(s);
+    EXPECT_EQ(s.toUtf8(), "&lt;a href=&quot;x&quot;&gt;Tom &amp; &#039;Jerry&#039;&lt;/a&gt;");
+}
+
+TEST(WordPressConverter, EscSingleQuoteEscapesBackslashAndQuote) {
+    CString s = u"a'b\\c";
+    CZoWordPressConverter::escSingleQuote(s);
+    EXPECT_EQ(s.toUtf8(), "a\\'b\\\\c");
+}
+
+// Every hostile text, escaped into '...', reads back under PHP as the text itself.
+TEST(WordPressConverter, SingleQuotedLiteralsReadBackUnderPhp) {
+    if (std::system("php -v > /dev/null 2>&1") != 0) GTEST_SKIP() << "php is not available here";
+    const auto dir = std::filesystem::temp_directory_path() / "zowp-esc";
+    std::filesystem::create_directories(dir);
+    std::string php = "<?php\n$v = [\n";
+    std::string expected;
+    for (const char16_t* text : kHostile) {
+        CString s = text;
+        CZoWordPressConverter::escSingleQuote(s);
+        php += "'" + s.toUtf8() + "',\n";
+        expected += CString(text).toUtf8() + "\x1F";
+    }
+    php += "];\nforeach ($v as $x) { echo $x, \"\\x1F\"; }\n";
+    const auto script = dir / "literals.php";
+    std::ofstream(script, std::ios::binary) << php;
+    const std::string command = "php -f '" + script.string() + "' > '" + (dir / "out.txt").string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << php;
+    std::ifstream in(dir / "out.txt", std::ios::binary);
+    const std::string got((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(got, expected);
+}
+
+TEST(WordPressConverter, ThemeFileJoinsTheFolder) {
+    CZoWordPressConverter::setThemeFolder(u"/themes/base");
+    EXPECT_EQ(CZoWordPressConverter::getThemeFile(u"pagenation.php").toUtf8(), "/themes/base/pagenation.php");
+    CZoWordPressConverter::setThemeFolder(u"C:\\themes\\");
+    EXPECT_EQ(CZoWordPressConverter::getThemeFile(u"a.php").toUtf8(), "C:\\themes\\a.php");
+}
+
+TEST(KavCommon, PathsAndFolders) {
+    CString path = u"posts\\blog1.html";
+    conv_std_path(path);
+    EXPECT_EQ(path.toUtf8(), "posts/blog1.html");
+    EXPECT_EQ(getBaseFname(u"img\\2015/photo.large.jpg").toUtf8(), "photo.large");
+    EXPECT_EQ(getBaseFname(u"noext").toUtf8(), "noext");
+    CKavCommon::setProductFolder(51, u"C:\\zohost");
+    EXPECT_EQ(CKavCommon::getProductFolder(51, 0).toUtf8(), "C:\\zohost\\");
+    EXPECT_EQ(CKavCommon::getProductFolder(52, 0).toUtf8(), "");
+}
+
+}  // namespace
