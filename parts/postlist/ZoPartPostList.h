@@ -73,6 +73,7 @@ protected:
 private:
     friend class PostListPreview;  // the preview builders fill the view and the child parts
     friend class PostListSettingsReader;
+    friend class ArchiveEntryPreview;
 
     CZoPart* m_parentPart;
     CString m_partId;

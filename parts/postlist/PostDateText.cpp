@@ -1,0 +1,44 @@
+// Local-time date texts of the previews.
+#include "parts/postlist/PostDateText.h"
+
+#include <ctime>
+
+namespace {
+
+// One strftime directive into text; false when it gives nothing.
+bool appendField(CString& text, const char* directive, const std::tm& tm) {
+    char buffer[128];
+    const std::size_t length = std::strftime(buffer, sizeof buffer, directive, &tm);
+    if (length == 0) return false;
+    text += CString::fromUtf8(std::string_view(buffer, length));
+    return true;
+}
+
+}  // namespace
+
+CString formatLocalDate(std::int64_t time) {
+    const std::time_t t = static_cast<std::time_t>(time);
+    if (static_cast<std::int64_t>(t) != time) return CString();
+    const std::tm* local = std::localtime(&t);  // one thread only: the shared buffer is fine
+    if (!local) return CString();
+    const std::tm tm = *local;
+    // Field by field, so that the Japanese separators never pass through the C
+    // runtime's narrow-character handling.
+    CString text;
+    if (!appendField(text, "%Y", tm)) return CString();
+    text += u"年";
+    if (!appendField(text, "%m", tm)) return CString();
+    text += u"月";
+    if (!appendField(text, "%d", tm)) return CString();
+    text += u"日";
+    return text.GetLength() <= 128 ? text : CString();
+}
+
+std::int64_t localMidnight(int year, int month, int day) {
+    std::tm tm{};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = day;
+    tm.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&tm));
+}
