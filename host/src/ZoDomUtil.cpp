@@ -93,6 +93,12 @@ void CZoDomUtil::removeAttr(Element* element, const CString& name) {
 
 CString CZoDomUtil::getValue(const Element* element) { return element ? element->getTextContent() : CString(); }
 
+bool CZoDomUtil::getValue(const Element* element, CString& value) {
+    if (!element || !element->hasChildNodes()) return false;
+    value = element->getTextContent();
+    return true;
+}
+
 void CZoDomUtil::setValue(Element* element, const CString& value) {
     if (!element) return;
     element->removeAllChildren();

@@ -1,6 +1,5 @@
 // createPart of the template that makes this part kind.
+#include "parts/loginbutton/ZoPartWpLoginButton.h"
 #include "plugin/src/templates/part_templates.h"
 
-CZoPart* CZoPartTemplateWpLoginButton::createPart(CZoPart* /*parent*/) const {
-    return nullptr;  // the part class arrives with its own change
-}
+CZoPart* CZoPartTemplateWpLoginButton::createPart(CZoPart* parent) const { return new CZoPartWpLoginButton(this, parent); }

@@ -1,6 +1,5 @@
 // createPart of the template that makes this part kind.
+#include "parts/widgetarea/ZoPartWpWidgetArea.h"
 #include "plugin/src/templates/part_templates.h"
 
-CZoPart* CZoPartTemplateWpWidgetArea::createPart(CZoPart* /*parent*/) const {
-    return nullptr;  // the part class arrives with its own change
-}
+CZoPart* CZoPartTemplateWpWidgetArea::createPart(CZoPart* parent) const { return new CZoPartWpWidgetArea(this, parent); }
