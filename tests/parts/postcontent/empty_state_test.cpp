@@ -41,7 +41,7 @@ TEST_F(PostContentTest, EmptyStateFollowsTheBody) {
         part->update(&state);
 
         if (c.styleAfter) {
-            EXPECT_EQ(view->getAttribute(u"style"), CString(c.styleAfter));
+            EXPECT_EQ(view->getAttribute(u"style").toUtf8(), CString(c.styleAfter).toUtf8());
         } else {
             EXPECT_FALSE(view->hasAttribute(u"style")) << view->getAttribute(u"style").toUtf8();
         }
@@ -55,7 +55,7 @@ TEST_F(PostContentTest, EmptyStateFollowsTheBody) {
 
 TEST_F(PostContentTest, AttachingAnEmptyBodyShowsTheMinimumHeight) {
     ASSERT_TRUE(attachPart(&parent));
-    EXPECT_EQ(part->getViewElement()->getAttribute(u"style"), CString(u"min-height: 100px"));
+    EXPECT_EQ(part->getViewElement()->getAttribute(u"style").toUtf8(), "min-height: 100px");
 }
 
 }  // namespace

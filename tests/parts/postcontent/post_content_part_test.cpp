@@ -10,7 +10,7 @@ TEST_F(PostContentTest, ViewIsAnEntryContentDivWithoutIdShowingTheBody) {
     ASSERT_TRUE(attachPart(&parent));
     const dom::Element* view = part->getViewElement();
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(dom::serialize(view), CString(u"<div class=\"entry-content\">本文</div>"));
+    EXPECT_EQ(dom::serialize(view).toUtf8(), "<div class=\"entry-content\">本文</div>");
     EXPECT_EQ(part->getParent(), &parent);
 }
 
@@ -40,8 +40,8 @@ TEST_F(PostContentTest, DesignCommandGoesToTheParent) {
 
         EXPECT_EQ(part->execute(c.id, nullptr), c.result);
         EXPECT_EQ(parent.calls, c.parentCalls);
-        EXPECT_EQ(part->getLastCommandSelector(),
-                  c.baseHandled ? CString(u"&.zo-wp-post-list> article> .entry-content") : CString());
+        EXPECT_EQ(part->getLastCommandSelector().toUtf8(),
+                  c.baseHandled ? "&.zo-wp-post-list> article> .entry-content" : "");
 
         part->detach();
         part->release();
@@ -54,7 +54,7 @@ TEST_F(PostContentTest, TextCommandsReachTheTextBase) {
     CZoPartCommandParam param;
     param.text = u"新しい本文";
     EXPECT_TRUE(part->execute(CZoPartTextBase::CMD_SET_TEXT, &param));
-    EXPECT_EQ(CZoDomUtil::getValue(content), CString(u"新しい本文"));
+    EXPECT_EQ(CZoDomUtil::getValue(content).toUtf8(), "新しい本文");
     EXPECT_EQ(parent.calls, 0);
 }
 
@@ -62,8 +62,8 @@ void expectSameTarget(const CZoStyleHelper* got, const CZoStyleHelper* want, int
     SCOPED_TRACE(testing::Message() << "target " << index);
     ASSERT_NE(got, nullptr);
     EXPECT_EQ(got->getOwner(), want->getOwner());
-    EXPECT_EQ(got->getSelector(), want->getSelector());
-    EXPECT_EQ(got->getLabel(), want->getLabel());
+    EXPECT_EQ(got->getSelector().toUtf8(), want->getSelector().toUtf8());
+    EXPECT_EQ(got->getLabel().toUtf8(), want->getLabel().toUtf8());
     EXPECT_EQ(got->getKind(), want->getKind());
     EXPECT_EQ(got->getSecondPart(), want->getSecondPart());
 }
@@ -94,20 +94,20 @@ TEST_F(PostContentTest, QueriesIdsAndLabel) {
     ASSERT_TRUE(attachPart(&parent));
     EXPECT_FALSE(part->canContain(nullptr));
     EXPECT_FALSE(part->canContain(&parent));
-    EXPECT_EQ(part->getPartTopSelector(), CString(u"&.zo-wp-post-list> article> .entry-content"));
+    EXPECT_EQ(part->getPartTopSelector().toUtf8(), "&.zo-wp-post-list> article> .entry-content");
     EXPECT_EQ(part->getStyleOwner(), &parent);
 
     const CString id = site.getPartId(part);
     EXPECT_FALSE(id.IsEmpty());
-    EXPECT_EQ(part->getPartId(), id);
-    EXPECT_EQ(part->getAnchor(), u"#" + id);
+    EXPECT_EQ(part->getPartId().toUtf8(), id.toUtf8());
+    EXPECT_EQ(part->getAnchor().toUtf8(), "#" + id.toUtf8());
 
-    EXPECT_EQ(part->getLabel(), CString(u"投稿内容"));
+    EXPECT_EQ(part->getLabel().toUtf8(), "投稿内容");
     setBody(u"何か");
     CZoUpdateState state;
     state.markElement(content);
     part->update(&state);
-    EXPECT_EQ(part->getLabel(), CString(u"投稿内容"));
+    EXPECT_EQ(part->getLabel().toUtf8(), "投稿内容");
 }
 
 }  // namespace
