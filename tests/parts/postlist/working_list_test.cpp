@@ -1,0 +1,149 @@
+// The working list of the site form: list page and hidden pages taken off, the
+// display filter, and the order of the post list's merge sort, ties included.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/ZoPageList.h"
+#include "parts/postlist/PostListWorkingList.h"
+
+namespace {
+
+// Posts named by a label ("a1"): the title is the part before the digit, so equal
+// titles stay distinguishable in the resulting order.
+class Posts {
+public:
+    CZoPost* add(const std::string& label, std::int64_t date = 0, bool hidden = false) {
+        auto post = std::make_unique<CZoPost>();
+        post->setHtmlFileName(CString::fromUtf8(label));
+        post->setTitle(CString::fromUtf8(label.substr(0, label.find_first_of("0123456789"))));
+        post->setDate(date);
+        post->setHidden(hidden);
+        m_posts.push_back(std::move(post));
+        return m_posts.back().get();
+    }
+    CZoPage* addPage(const std::string& label) {
+        m_pages.push_back(std::make_unique<CZoPage>());
+        m_pages.back()->setHtmlFileName(CString::fromUtf8(label));
+        return m_pages.back().get();
+    }
+
+private:
+    std::vector<std::unique_ptr<CZoPost>> m_posts;
+    std::vector<std::unique_ptr<CZoPage>> m_pages;
+};
+
+std::string labels(const std::vector<CZoPage*>& pages) {
+    std::string out;
+    for (const CZoPage* p : pages) out += (out.empty() ? "" : " ") + p->getHtmlFileName().toUtf8();
+    return out;
+}
+
+TEST(WorkingList, TakesOffTheListPageAndHiddenPages) {
+    Posts posts;
+    CZoPageList list;
+    list.addPage(posts.addPage("list\\index.html"));
+    list.addPage(posts.add("a1"));
+    list.addPage(posts.add("b1", 0, true));
+    list.addPage(posts.add("c1"));
+    const PostListWorkingList working = buildWorkingList(&list);
+    EXPECT_EQ(working.headingLink.toUtf8(), "list/index.html");
+    EXPECT_EQ(labels(working.pages), "a1 c1");
+    EXPECT_EQ(list.getCount(), 4);  // the site's list is left alone
+
+    EXPECT_EQ(buildWorkingList(nullptr).headingLink.toUtf8(), "#");
+    CZoPageList nullFirst;
+    nullFirst.addPage(nullptr);
+    nullFirst.addPage(posts.add("d1"));
+    const PostListWorkingList fromNull = buildWorkingList(&nullFirst);
+    EXPECT_EQ(fromNull.headingLink.toUtf8(), "#");
+    EXPECT_EQ(labels(fromNull.pages), "d1");
+}
+
+TEST(WorkingList, FilterKeepsPostsCarryingEveryEntry) {
+    Posts posts;
+    std::vector<CZoPage*> pages;
+    auto withValues = [&](const std::string& label, std::initializer_list<std::pair<const char16_t*, const char16_t*>> taxonomies) {
+        CZoPost* post = posts.add(label);
+        for (const auto& [t, v] : taxonomies) post->setTaxonomyValues(t, v);
+        pages.push_back(post);
+    };
+    withValues("p1", {{u"area", u"tokyo"}});
+    withValues("p2", {{u"area", u"osaka, tokyo "}, {u"topic", u"new york"}});
+    withValues("p3", {{u"area", u"Tokyo"}});
+    withValues("p4", {{u"topic", u"tokyo"}});
+    withValues("p5", {{u"area", u"tokyoite,kyoto"}, {u"topic", u" new york,x"}});
+    withValues("p6", {});
+    pages.push_back(posts.addPage("page"));  // not a post: never filtered out
+
+    struct Case {
+        const char* name;
+        std::vector<FilterRow> filters;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"no filter", {}, "p1 p2 p3 p4 p5 p6 page"},
+        {"one value", {{u"area", u"tokyo", true}}, "p1 p2 page"},
+        {"case-sensitive", {{u"area", u"Tokyo", true}}, "p3 page"},
+        {"value with a space", {{u"topic", u"new york", false}}, "p2 p5 page"},
+        {"every entry must pass", {{u"area", u"tokyo", true}, {u"topic", u"new york", false}}, "p2 page"},
+        {"whole values only", {{u"area", u"kyoto", true}}, "p5 page"},
+        {"unknown taxonomy", {{u"city", u"tokyo", false}}, "page"},
+    };
+    for (const Case& c : cases) {
+        std::vector<CZoPage*> filtered = pages;
+        applyFilters(filtered, c.filters);
+        EXPECT_EQ(labels(filtered), c.kept) << c.name;
+    }
+}
+
+TEST(WorkingList, SortOrderIncludingTies) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> input;
+        const char16_t* orderKey;
+        const char16_t* order;
+        const char* sorted;
+    };
+    const Case cases[] = {
+        {"equal titles ascending", {"a1", "a2"}, u"title", u"ASC", "a1 a2"},
+        {"equal titles descending", {"a1", "a2"}, u"title", u"DESC", "a2 a1"},
+        {"titles ascending", {"c1", "a1", "b1"}, u"title", u"ASC", "a1 b1 c1"},
+        {"titles descending", {"c1", "a1", "b1"}, u"title", u"", "c1 b1 a1"},
+        {"code-unit order", {"b1", "B1", "a1", "A1"}, u"title", u"ASC", "A1 B1 a1 b1"},
+        {"lower-case asc is descending", {"a1", "b1"}, u"title", u"asc", "b1 a1"},
+        // The right half runs from its far end once the left half is spent, so
+        // equal titles there come out swapped.
+        {"tie in a spent right half", {"a1", "b1", "c1", "c2"}, u"title", u"ASC", "a1 b1 c2 c1"},
+        {"three equal titles descending", {"x1", "x2", "x3"}, u"title", u"DESC", "x3 x1 x2"},
+        {"three equal titles ascending", {"x1", "x2", "x3"}, u"title", u"ASC", "x1 x2 x3"},
+        {"five equal titles ascending", {"x1", "x2", "x3", "x4", "x5"}, u"title", u"ASC", "x1 x2 x3 x5 x4"},
+        {"comment_count keeps the order", {"c1", "a1", "b1"}, u"comment_count", u"ASC", "c1 a1 b1"},
+        {"no key keeps the order", {"c1", "a1", "b1"}, u"", u"ASC", "c1 a1 b1"},
+        {"capitalised key keeps the order", {"c1", "a1", "b1"}, u"Title", u"ASC", "c1 a1 b1"},
+        {"one post", {"a1"}, u"title", u"ASC", "a1"},
+    };
+    for (const Case& c : cases) {
+        Posts posts;
+        std::vector<CZoPage*> pages;
+        for (const std::string& label : c.input) pages.push_back(posts.add(label));
+        sortByOrderKey(pages, c.orderKey, c.order);
+        EXPECT_EQ(labels(pages), c.sorted) << c.name;
+    }
+}
+
+TEST(WorkingList, SortByDateAndPagesThatAreNotPosts) {
+    Posts posts;
+    std::vector<CZoPage*> pages{posts.add("n1", 300), posts.addPage("page"), posts.add("o1", 100), posts.add("m1", 200),
+                                posts.add("t1", 200)};
+    std::vector<CZoPage*> ascending = pages;
+    sortByOrderKey(ascending, u"date", u"ASC");
+    EXPECT_EQ(labels(ascending), "o1 page m1 t1 n1");
+    std::vector<CZoPage*> descending = pages;
+    sortByOrderKey(descending, u"date", u"DESC");
+    EXPECT_EQ(labels(descending), "n1 page t1 m1 o1");
+}
+
+}  // namespace
