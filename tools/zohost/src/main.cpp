@@ -1,55 +1,101 @@
-// zohost: the reference host. Loads the plug-in and runs one command.
+// zohost: the reference host. Loads the plug-in, reads a site folder and runs one
+// command on it: preview, theme, parts, or templates (what the plug-in registered).
 #include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "commands.h"
 #include "host/ZoEngineer.h"
 #include "host/ZoPartTemplate.h"
-#include "host/ZoWordPressConverter.h"
+#include "host_session.h"
 #include "plugin_module.h"
+#include "site_paths.h"
+#include "site_reader.h"
 
 namespace {
 
-int usage() {
-    std::fprintf(stderr, "usage: zohost templates [--module PATH]\n");
+const char* const kUsage =
+    "usage: zohost COMMAND [SITE] [options]\n"
+    "  preview [SITE] [--out DIR]     editor views of every page and an index (default DIR: zohost-preview)\n"
+    "  theme [SITE] --out DIR         a WordPress theme folder\n"
+    "  parts [SITE] [PAGE] [--json]   the parts of a page (default: every page) and their style targets\n"
+    "  templates                      the part templates the plug-in registered\n"
+    "SITE is a site folder (docs/site-format.md); without it the bundled sample\n"
+    "examples/wp-site is used. --module PATH loads another plug-in module.\n";
+
+int usage(const std::string& why) {
+    std::fprintf(stderr, "zohost: %s\n%s", why.c_str(), kUsage);
     return 2;
+}
+
+std::string defaultSite() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path bundled = zohost::pathFromUtf8(ZOHOST_EXAMPLES_DIR) / "wp-site";
+    if (fs::is_directory(bundled, ec)) return zohost::pathToUtf8(bundled);
+    return zohost::pathToUtf8(zohost::pathFromUtf8(zohost::PluginModule::programFolder()) / "examples" / "wp-site");
+}
+
+int listTemplates(const std::string& modulePath) {
+    CZoEngineer* engineer = CZoEngineer::getInstance();
+    std::printf("plug-in %s registered %d part templates:\n", modulePath.c_str(), engineer->getPartTemplateCount());
+    int status = 0;
+    for (const char16_t* name : {u"wp-post-list", u"entry-content", u"wp-widget-area", u"wp-login-button"}) {
+        const CZoPartTemplate* t = engineer->getPartTemplate(name);
+        std::printf("  %s%s\n", CString(name).toUtf8().c_str(), t ? "" : " (missing)");
+        if (!t) status = 1;
+    }
+    return status;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    std::string command = args.empty() ? "templates" : args[0];
+    if (args.empty() || args[0] == "--help" || args[0] == "-h") return usage("no command");
+    const std::string command = args[0];
     std::string modulePath = zohost::PluginModule::defaultPath();
-    for (std::size_t i = 1; i + 1 < args.size(); ++i)
-        if (args[i] == "--module") modulePath = args[i + 1];
-    if (command != "templates") return usage();
-
-    CZoEngineer* engineer = CZoEngineer::createInstance();
-    CZoWordPressConverter::setThemeFolder(CString::fromUtf8(ZOWP_THEME_DIR));
-    std::string error;
-    int status = 0;
-    {
-        auto module = zohost::PluginModule::load(modulePath, error);
-        if (!module) {
-            std::fprintf(stderr, "zohost: %s\n", error.c_str());
-            return 1;
+    zohost::CommandOptions options;
+    std::vector<std::string> positional;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--out" || a == "--module") {
+            if (i + 1 >= args.size()) return usage(a + " needs a value");
+            (a == "--out" ? options.out : modulePath) = args[++i];
+        } else if (a == "--json") {
+            options.json = true;
+        } else if (a.rfind("--", 0) == 0) {
+            return usage("unknown option " + a);
+        } else {
+            positional.push_back(a);
         }
-        zohost::HostFunctionTable table;
-        const int result = module->setFunctionAddress(table);
-        if (result != 0) {
-            std::fprintf(stderr, "zohost: FSetFunctionAddress answered %d\n", result);
-            return 1;
-        }
-        module->registerPartTemplates(table);
-        std::printf("plug-in %s registered %d part templates:\n", modulePath.c_str(), engineer->getPartTemplateCount());
-        for (const char16_t* name : {u"wp-post-list", u"entry-content", u"wp-widget-area", u"wp-login-button"}) {
-            CZoPartTemplate* t = engineer->getPartTemplate(name);
-            std::printf("  %s%s\n", CString(name).toUtf8().c_str(), t ? "" : " (missing)");
-            if (!t) status = 1;
-        }
-        // Templates are the module's code: drop them before the module goes.
-        CZoEngineer::destroyInstance();
     }
-    return status;
+    const std::size_t maxPositional = command == "parts" ? 2 : command == "templates" ? 0 : 1;
+    if (command != "preview" && command != "theme" && command != "parts" && command != "templates")
+        return usage("unknown command " + command);
+    if (positional.size() > maxPositional) return usage("too many arguments for " + command);
+    if (command == "theme" && options.out.empty()) return usage("theme needs --out DIR");
+
+    std::string error;
+    auto session = zohost::HostSession::start(modulePath, error);
+    if (!session) {
+        std::fprintf(stderr, "zohost: %s\n", error.c_str());
+        return 1;
+    }
+    if (command == "templates") return listTemplates(modulePath);
+
+    const std::string sitePath = positional.empty() ? defaultSite() : positional[0];
+    if (positional.size() > 1) options.page = positional[1];
+    try {
+        auto site = zohost::readSite(zohost::pathFromUtf8(sitePath));
+        if (command == "preview") return zohost::runPreview(*site, options, std::cout, std::cerr);
+        if (command == "theme") return zohost::runTheme(*site, options, std::cout, std::cerr);
+        return zohost::runParts(*site, options, std::cout, std::cerr);
+    } catch (const std::exception& e) {  // a SiteError names the file and line
+        std::fprintf(stderr, "zohost: %s\n", e.what());
+    }
+    return 1;
 }

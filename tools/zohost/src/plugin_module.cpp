@@ -44,6 +44,8 @@ std::string folderOfProgram() {
 
 }  // namespace
 
+std::string PluginModule::programFolder() { return folderOfProgram(); }
+
 std::string PluginModule::defaultPath() {
 #if defined(_WIN32)
     return folderOfProgram() + "\\zowp.dll";

@@ -28,6 +28,8 @@ public:
     static std::unique_ptr<PluginModule> load(const std::string& path, std::string& error);
     // The module beside the running program (zowp.dll or libzowp.so).
     static std::string defaultPath();
+    // The folder of the running program (UTF-8).
+    static std::string programFolder();
 
     PluginModule(const PluginModule&) = delete;
     PluginModule& operator=(const PluginModule&) = delete;

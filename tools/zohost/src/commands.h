@@ -1,0 +1,25 @@
+// The commands of zohost on a site that has been read. Each answers the program's
+// exit status: 0 done, 1 failed (nothing written), 3 written, but some part could
+// not be shown (its error view stands in its place).
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "site_model.h"
+
+namespace zohost {
+
+inline constexpr int kExitPartFailed = 3;
+
+struct CommandOptions {
+    std::string out;   // --out
+    std::string page;  // parts: the page (id or HTML file name); "" for every page
+    bool json = false; // parts: --json
+};
+
+int runPreview(HostSite& site, const CommandOptions& options, std::ostream& out, std::ostream& err);
+int runTheme(HostSite& site, const CommandOptions& options, std::ostream& out, std::ostream& err);
+int runParts(HostSite& site, const CommandOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace zohost

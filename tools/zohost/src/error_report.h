@@ -1,0 +1,23 @@
+// What went wrong on one attached page, as lines for the terminal and the index:
+// the error collector's entries (with the element and attribute they name and the
+// element's line in the page document) and the parts that could not be shown.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "page_parts.h"
+
+namespace zohost {
+
+struct ReportLine {
+    bool fatal = false;
+    std::string text;  // "error: ..." / "warning: ..."
+};
+
+std::vector<ReportLine> reportPage(const AttachedPage& page);
+
+// "<tag a="v">" and, when the page document knows it, " (FILE line N)".
+std::string describeElement(const SitePage& page, const dom::Element* element);
+
+}  // namespace zohost

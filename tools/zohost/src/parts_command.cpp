@@ -1,0 +1,81 @@
+// zohost parts: each part of a page (or of every page) with its template name, part
+// id and the style targets it offers the style editor, as text or JSON.
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+
+#include "commands.h"
+#include "host/ZoStyleHelper.h"
+#include "page_parts.h"
+
+namespace zohost {
+
+namespace {
+
+nlohmann::json partJson(const PlacedPart& placed) {
+    nlohmann::json part = {{"template", placed.templateName.toUtf8()}, {"available", placed.part != nullptr},
+                           {"attached", placed.attached}};
+    if (!placed.part) {
+        part["problem"] = placed.problem;
+        return part;
+    }
+    part["id"] = placed.part->getPartId().toUtf8();
+    nlohmann::json targets = nlohmann::json::array();
+    if (placed.attached) {
+        CZoStyleHelperArray helpers;
+        placed.part->getStyleHelpers(helpers);
+        for (int i = 0; i < helpers.GetSize(); ++i)
+            targets.push_back({{"label", helpers[i]->getLabel().toUtf8()},
+                               {"selector", helpers[i]->getSelector().toUtf8()},
+                               {"kind", helpers[i]->getKind()}});
+    }
+    part["targets"] = targets;
+    return part;
+}
+
+void printText(const nlohmann::json& page, std::ostream& out) {
+    out << "page " << page["id"].get<std::string>() << " \"" << page["title"].get<std::string>() << "\"\n";
+    for (const nlohmann::json& part : page["parts"]) {
+        out << "  " << part["template"].get<std::string>();
+        if (!part["available"].get<bool>()) {
+            out << " (not available: " << part["problem"].get<std::string>() << ")\n";
+            continue;
+        }
+        out << " " << part["id"].get<std::string>() << (part["attached"].get<bool>() ? "" : " (error view)") << "\n";
+        for (const nlohmann::json& t : part["targets"])
+            out << "    " << t["label"].get<std::string>() << "  " << t["selector"].get<std::string>() << "  kind "
+                << t["kind"].get<int>() << "\n";
+    }
+}
+
+}  // namespace
+
+int runParts(HostSite& site, const CommandOptions& options, std::ostream& out, std::ostream& err) {
+    std::vector<const SitePage*> pages;
+    if (!options.page.empty()) {
+        const SitePage* page = site.findPage(options.page);
+        if (!page) throw std::invalid_argument("the site has no page " + options.page);
+        pages.push_back(page);
+    } else {
+        for (const SitePage& p : site.pages)
+            if (p.page->getDocument()) pages.push_back(&p);
+    }
+    nlohmann::json all = nlohmann::json::array();
+    for (const SitePage* page : pages) {
+        AttachedPage attached(site, *page);
+        nlohmann::json entry = {{"id", page->id},
+                                {"html", page->page->getHtmlFileName().toUtf8()},
+                                {"title", page->page->getTitle().toUtf8()},
+                                {"parts", nlohmann::json::array()}};
+        for (const PlacedPart& placed : attached.parts()) entry["parts"].push_back(partJson(placed));
+        if (options.json)
+            all.push_back(entry);
+        else
+            printText(entry, out);
+    }
+    if (options.json) out << all.dump(2) << "\n";
+    (void)err;
+    return 0;
+}
+
+}  // namespace zohost

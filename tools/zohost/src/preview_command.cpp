@@ -1,0 +1,116 @@
+// zohost preview: every page's editor view, each part shown by its view element,
+// and an index page that links the pages and lists what went wrong on each.
+#include <stdexcept>
+
+#include "commands.h"
+#include "error_report.h"
+#include "markup_writer.h"
+#include "page_parts.h"
+#include "site_paths.h"
+#include "staged_folder.h"
+
+namespace zohost {
+
+namespace {
+
+std::string escaped(const std::string& text) { return dom::escapeText(CString::fromUtf8(text)).toUtf8(); }
+
+// What the editor shows for one part element.
+CString partView(const PlacedPart& placed) {
+    if (placed.part && placed.part->getViewElement()) return dom::serialize(placed.part->getViewElement());
+    const CString name = dom::escapeAttribute(placed.templateName);
+    if (placed.part)  // attach failed without leaving the host's error view
+        return u"<div class=\"zo-error-view\" data-zo-part=\"" + name + u"\"></div>";
+    return u"<div class=\"zohost-missing-part\" data-zo-part=\"" + name + u"\">part \"" +
+           dom::escapeText(placed.templateName) + u"\" is not available</div>";
+}
+
+std::string pageView(const AttachedPage& attached) {
+    MarkupHooks hooks;
+    hooks.replace = [&](const dom::Element& element, CString& out) {
+        const PlacedPart* placed = attached.partAt(&element);
+        if (!placed) return false;
+        out += partView(*placed);
+        return true;
+    };
+    return "<!DOCTYPE html>\n" + writeMarkup(attached.page().page->getDocument(), hooks).toUtf8() + "\n";
+}
+
+// A post without a page document of its own: its title and content.
+std::string postView(const CZoPage& post) {
+    const std::string title = escaped(post.getTitle().toUtf8());
+    std::string html = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"/><title>" + title +
+                       "</title></head><body><article><h1>" + title + "</h1>";
+    if (post.getContentElement()) html += writeMarkup(post.getContentElement(), {}).toUtf8();
+    return html + "</article></body></html>\n";
+}
+
+const char* kindName(PageKind kind) {
+    switch (kind) {
+        case PageKind::List: return "list";
+        case PageKind::Post: return "post";
+        case PageKind::Archive: return "archive";
+        case PageKind::Page: break;
+    }
+    return "page";
+}
+
+void copyThumbnails(const HostSite& site, StagedFolder& staged) {
+    for (const SitePage& p : site.pages) {
+        const auto* post = dynamic_cast<const CZoPost*>(p.page);
+        if (!post || post->getThumbnail().IsEmpty()) continue;
+        const std::string relative = safeRelativePath(post->getThumbnail().toUtf8());
+        std::error_code ec;
+        if (relative.empty() || !std::filesystem::is_regular_file(site.folder / pathFromUtf8(relative), ec)) continue;
+        if (!std::filesystem::exists(staged.pathOf("pages/" + relative), ec))
+            staged.copyFile(site.folder / pathFromUtf8(relative), "pages/" + relative);
+    }
+}
+
+}  // namespace
+
+int runPreview(HostSite& site, const CommandOptions& options, std::ostream& out, std::ostream& err) {
+    const std::string target = options.out.empty() ? "zohost-preview" : options.out;
+    StagedFolder staged(pathFromUtf8(target), "preview");
+    std::string index = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"/><title>" + escaped(site.name) +
+                        "</title></head><body><h1>" + escaped(site.name) + "</h1><p>" +
+                        (site.site.isWordPress() ? "WordPress site" : "site without the WordPress flag") +
+                        "</p><ul>";
+    bool failed = false;
+    for (const SitePage& page : site.pages) {
+        const std::string html = htmlPath(*page.page);
+        const std::string link = "pages/" + html;
+        std::string item = "<li><a href=\"" + escaped(link) + "\">" +
+                           escaped(page.page->getTitle().IsEmpty() ? html : page.page->getTitle().toUtf8()) +
+                           "</a> (" + kindName(page.kind) + ", " + escaped(html) + ")";
+        if (page.page->getDocument()) {
+            AttachedPage attached(site, page);
+            staged.writeFile(link, pageView(attached));
+            const std::vector<ReportLine> report = reportPage(attached);
+            out << "page " << page.id << " (" << page.file << "): " << attached.parts().size() << " parts\n";
+            item += " " + std::to_string(attached.parts().size()) + " parts";
+            if (!report.empty()) item += "<ul>";
+            for (const ReportLine& line : report) {
+                out << "  " << line.text << "\n";
+                item += "<li>" + escaped(line.text) + "</li>";
+            }
+            if (!report.empty()) item += "</ul>";
+            failed = failed || attached.hasFailedPart();
+        } else if (page.kind == PageKind::Post) {
+            staged.writeFile(link, postView(*page.page));
+        } else {
+            item = "<li>" + escaped(page.page->getTitle().toUtf8()) + " (" + kindName(page.kind) + ", " +
+                   escaped(html) + ", no page document)";
+        }
+        index += item + "</li>";
+    }
+    index += "</ul></body></html>\n";
+    staged.writeFile("index.html", index);
+    copyThumbnails(site, staged);
+    staged.commit();
+    out << "preview written to " << pathToUtf8(pathFromUtf8(target) / "index.html") << "\n";
+    if (failed) err << "zohost: some parts could not be shown; their error views stand in their place\n";
+    return failed ? kExitPartFailed : 0;
+}
+
+}  // namespace zohost

@@ -1,0 +1,51 @@
+// HostSite: a site as zohost holds it once read from its folder: the host's site
+// model (CZoSite with its pages; post types and taxonomies go to the engineer) plus
+// what the commands need to know about each page's origin.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/ZoSite.h"
+#include "host/dom.h"
+
+namespace zohost {
+
+// The attribute by which a page document's element names the template of its part.
+inline constexpr const char16_t* kPartAttribute = u"data-zo-part";
+
+enum class PageKind { Page, List, Post, Archive };
+
+struct SitePage {
+    CZoPage* page = nullptr;        // owned by the site
+    PageKind kind = PageKind::Page;
+    std::string id;                 // the manifest's id, or the HTML file name
+    std::string file;               // the page document, relative to the site folder ("" for none)
+    std::string themeFile;          // file name of the page's theme template
+    // Lines of the page document's elements, for messages.
+    std::map<const dom::Element*, int> elementLines;
+};
+
+struct ThemeInfo {
+    std::string name, author, description, version, uri;
+};
+
+struct HostSite {
+    std::filesystem::path folder;
+    std::string name;
+    ThemeInfo theme;
+    CZoSite site;
+    std::vector<SitePage> pages;  // manifest order
+    // Documents that hold the posts' content elements.
+    std::vector<std::unique_ptr<dom::Document>> contentDocuments;
+
+    const SitePage* findPage(const std::string& idOrHtml) const;
+};
+
+// The HTML file name in the form of a relative path ("\" becomes "/").
+std::string htmlPath(const CZoPage& page);
+
+}  // namespace zohost

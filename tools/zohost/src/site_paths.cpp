@@ -1,0 +1,45 @@
+// Relative paths of a site folder and reading its files.
+#include "site_paths.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "site_error.h"
+
+namespace zohost {
+
+std::string safeRelativePath(const std::string& path) {
+    std::string out = path;
+    for (char& c : out)
+        if (c == '\\') c = '/';
+    if (out.empty() || out[0] == '/' || out.find(':') != std::string::npos) return {};
+    std::size_t start = 0;
+    while (start <= out.size()) {
+        const std::size_t end = std::min(out.find('/', start), out.size());
+        const std::string piece = out.substr(start, end - start);
+        if (piece.empty() || piece == "." || piece == "..") return {};
+        start = end + 1;
+    }
+    return out;
+}
+
+std::filesystem::path pathFromUtf8(const std::string& utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string pathToUtf8(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+std::string readTextFile(const std::filesystem::path& path, const std::string& label) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw SiteError(label, 0, "cannot be read (missing or not a file)");
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string content = text.str();
+    if (content.rfind("\xEF\xBB\xBF", 0) == 0) content.erase(0, 3);
+    return content;
+}
+
+}  // namespace zohost

@@ -1,0 +1,115 @@
+// zohost theme: a WordPress theme folder: style.css, functions.php and one template
+// per page document, in which each part stands as its own theme code (wpConvert).
+#include <map>
+#include <set>
+#include <stdexcept>
+
+#include "commands.h"
+#include "error_report.h"
+#include "host/ZoDomUtil.h"
+#include "markup_writer.h"
+#include "page_parts.h"
+#include "site_error.h"
+#include "site_paths.h"
+#include "staged_folder.h"
+#include "theme_files.h"
+
+namespace zohost {
+
+namespace {
+
+// The widget-area part keeps its name in its first "name" child element.
+CString widgetAreaName(const dom::Element* element) {
+    const dom::Element* name = CZoDomUtil::getFirstChild(element, u"name");
+    return name ? CZoDomUtil::getValue(name) : CString(u"ウィジェットエリア");
+}
+
+// HTML comment text that can close neither the comment nor open PHP code.
+CString commentText(const std::string& text) {
+    CString out = dom::escapeText(CString::fromUtf8(text));
+    out.Replace(u"--", u"- -");
+    return out;
+}
+
+CString partCode(const PlacedPart& placed, const CString& themeName) {
+    CString out;
+    if (placed.part && placed.attached) {
+        std::map<CString, CString> values;
+        placed.part->wpConvert(out, false, themeName, values);
+    } else if (placed.part && placed.part->getViewElement()) {
+        out = dom::serialize(placed.part->getViewElement());  // the error view
+    } else {
+        out = u"<!-- zohost: part " + commentText(placed.templateName.toUtf8()) + u" is not available -->";
+    }
+    return out;
+}
+
+std::string pageTemplate(const AttachedPage& attached, const CString& themeName) {
+    MarkupHooks hooks;
+    hooks.replace = [&](const dom::Element& element, CString& out) {
+        const PlacedPart* placed = attached.partAt(&element);
+        if (!placed) return false;
+        out += partCode(*placed, themeName);
+        return true;
+    };
+    hooks.beforeEnd = [](const dom::Element& element, CString& out) {
+        if (element.getTagName() == u"head") out += u"<?php wp_head(); ?>\n";
+        if (element.getTagName() == u"body") out += u"<?php wp_footer(); ?>\n";
+    };
+    return "<!DOCTYPE html>\n" + writeMarkup(attached.page().page->getDocument(), hooks).toUtf8() + "\n";
+}
+
+// Two page documents may not share a template file.
+void checkThemeFiles(const HostSite& site) {
+    std::map<std::string, std::string> seen;
+    for (const SitePage& page : site.pages) {
+        if (!page.page->getDocument()) continue;
+        auto [it, fresh] = seen.emplace(page.themeFile, page.id);
+        if (!fresh)
+            throw SiteError(pathToUtf8(site.folder / "site.json"), 0,
+                            "pages " + it->second + " and " + page.id + " both give the theme file " + page.themeFile +
+                                " (set \"theme-file\" on one of them)");
+    }
+}
+
+}  // namespace
+
+int runTheme(HostSite& site, const CommandOptions& options, std::ostream& out, std::ostream& err) {
+    if (options.out.empty()) throw std::invalid_argument("theme needs --out DIR");
+    checkThemeFiles(site);
+    StagedFolder staged(pathFromUtf8(options.out), "theme");
+    const CString themeName = CString::fromUtf8(site.theme.name);
+    std::vector<CString> widgetAreas;
+    std::set<CString> seenAreas;
+    bool failed = false;
+    bool hasIndex = false;
+    std::string fallbackIndex;
+    const CZoPage* openPage = site.site.getCurrentPage();
+    for (const SitePage& page : site.pages) {
+        if (!page.page->getDocument()) continue;
+        AttachedPage attached(site, page);
+        const std::string text = pageTemplate(attached, themeName);
+        staged.writeFile(page.themeFile, text);
+        hasIndex = hasIndex || page.themeFile == "index.php";
+        if (page.page == openPage || fallbackIndex.empty()) fallbackIndex = text;
+        for (const PlacedPart& p : attached.parts())
+            if (p.templateName == u"wp-widget-area") {
+                const CString name = widgetAreaName(p.element);
+                if (seenAreas.insert(name).second) widgetAreas.push_back(name);
+            }
+        out << "template " << page.themeFile << " from page " << page.id << ": " << attached.parts().size()
+            << " parts\n";
+        for (const ReportLine& line : reportPage(attached)) out << "  " << line.text << "\n";
+        failed = failed || attached.hasFailedPart();
+    }
+    // WordPress needs index.php; without a page that gives it, the current page does.
+    if (!hasIndex) staged.writeFile("index.php", fallbackIndex.empty() ? "<?php\n" : fallbackIndex);
+    staged.writeFile("style.css", themeStyleSheet(site));
+    staged.writeFile("functions.php", themeFunctions(site, widgetAreas));
+    staged.commit();
+    out << "theme written to " << options.out << "\n";
+    if (failed) err << "zohost: some parts could not be converted; their error views stand in their place\n";
+    return failed ? kExitPartFailed : 0;
+}
+
+}  // namespace zohost

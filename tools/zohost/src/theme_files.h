@@ -1,0 +1,16 @@
+// The fixed files of a generated theme: style.css (the theme header) and
+// functions.php (user post types, taxonomies and their categories, the widget areas
+// the pages use, the stylesheet).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "site_model.h"
+
+namespace zohost {
+
+std::string themeStyleSheet(const HostSite& site);
+std::string themeFunctions(const HostSite& site, const std::vector<CString>& widgetAreaNames);
+
+}  // namespace zohost

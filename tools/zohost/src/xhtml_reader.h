@@ -1,0 +1,24 @@
+// Reading well-formed XHTML into the host's document tree.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "host/dom.h"
+
+namespace zohost {
+
+struct XhtmlSource {
+    std::string label;        // how messages name the text (a file name)
+    std::string text;         // UTF-8
+    int firstLine = 1;        // line of the text's first character in that file
+};
+
+// Parses source into a new document whose root is the text's root element; elements,
+// attributes (in their order), text and CDATA are kept, comments and processing
+// instructions dropped. lines, when given, receives each element's line.
+// Throws SiteError naming source.label and the line of the fault.
+std::unique_ptr<dom::Document> readXhtml(const XhtmlSource& source, std::map<const dom::Element*, int>* lines);
+
+}  // namespace zohost
