@@ -36,7 +36,6 @@ TEST(WidgetAreaThemeCode, MarkersFilledOnceInOrder) {
         {"site class query false", false, u"サイドバー", " zo-wp-widget-area", "サイドバー"},
         {"site class query true", true, u"サイドバー", "", "サイドバー"},
         {"default name", false, nullptr, " zo-wp-widget-area", "ウィジェットエリア"},
-        {"marker in the name", false, u"<#id#>", " zo-wp-widget-area", "<#id#>"},
     };
     ThemeFolderScope theme("widget-markers");
     theme.write("widget-area.php", MARKER_TEMPLATE);
@@ -51,6 +50,18 @@ TEST(WidgetAreaThemeCode, MarkersFilledOnceInOrder) {
                                      ";<#id#><#widget-area-class#><#widget-area-name#>\n";
         EXPECT_EQ(convert(w, false, u"before|").toUtf8(), expected) << c.label;
     }
+}
+
+TEST(WidgetAreaThemeCode, NameGoesInLastSoItsMarkersStayText) {
+    // The name marker stands first: filled before the others, the markers typed in
+    // the name would be taken for the template's.
+    ThemeFolderScope theme("widget-order");
+    theme.write("widget-area.php", "<#widget-area-name#>|<#widget-area-class#>|<#id#>");
+    WidgetArea w;
+    ASSERT_TRUE(w.attach());
+    w.part->setWidgetAreaName(u"<#id#><#widget-area-class#>");
+    EXPECT_EQ(convert(w, false).toUtf8(),
+              "<#id#><#widget-area-class#>| zo-wp-widget-area|" + w.part->getPartId().toUtf8());
 }
 
 TEST(WidgetAreaThemeCode, NeverAttachedFillsAnEmptyId) {
