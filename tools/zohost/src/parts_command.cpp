@@ -12,15 +12,15 @@ namespace zohost {
 
 namespace {
 
-nlohmann::json partJson(const PlacedPart& placed) {
-    nlohmann::json part = {{"template", placed.templateName.toUtf8()}, {"available", placed.part != nullptr},
+nlohmann::ordered_json partJson(const PlacedPart& placed) {
+    nlohmann::ordered_json part = {{"template", placed.templateName.toUtf8()}, {"available", placed.part != nullptr},
                            {"attached", placed.attached}};
     if (!placed.part) {
         part["problem"] = placed.problem;
         return part;
     }
     part["id"] = placed.part->getPartId().toUtf8();
-    nlohmann::json targets = nlohmann::json::array();
+    nlohmann::ordered_json targets = nlohmann::ordered_json::array();
     if (placed.attached) {
         CZoStyleHelperArray helpers;
         placed.part->getStyleHelpers(helpers);
@@ -33,16 +33,16 @@ nlohmann::json partJson(const PlacedPart& placed) {
     return part;
 }
 
-void printText(const nlohmann::json& page, std::ostream& out) {
+void printText(const nlohmann::ordered_json& page, std::ostream& out) {
     out << "page " << page["id"].get<std::string>() << " \"" << page["title"].get<std::string>() << "\"\n";
-    for (const nlohmann::json& part : page["parts"]) {
+    for (const nlohmann::ordered_json& part : page["parts"]) {
         out << "  " << part["template"].get<std::string>();
         if (!part["available"].get<bool>()) {
             out << " (not available: " << part["problem"].get<std::string>() << ")\n";
             continue;
         }
         out << " " << part["id"].get<std::string>() << (part["attached"].get<bool>() ? "" : " (error view)") << "\n";
-        for (const nlohmann::json& t : part["targets"])
+        for (const nlohmann::ordered_json& t : part["targets"])
             out << "    " << t["label"].get<std::string>() << "  " << t["selector"].get<std::string>() << "  kind "
                 << t["kind"].get<int>() << "\n";
     }
@@ -60,13 +60,13 @@ int runParts(HostSite& site, const CommandOptions& options, std::ostream& out, s
         for (const SitePage& p : site.pages)
             if (p.page->getDocument()) pages.push_back(&p);
     }
-    nlohmann::json all = nlohmann::json::array();
+    nlohmann::ordered_json all = nlohmann::ordered_json::array();
     for (const SitePage* page : pages) {
         AttachedPage attached(site, *page);
-        nlohmann::json entry = {{"id", page->id},
+        nlohmann::ordered_json entry = {{"id", page->id},
                                 {"html", page->page->getHtmlFileName().toUtf8()},
                                 {"title", page->page->getTitle().toUtf8()},
-                                {"parts", nlohmann::json::array()}};
+                                {"parts", nlohmann::ordered_json::array()}};
         for (const PlacedPart& placed : attached.parts()) entry["parts"].push_back(partJson(placed));
         if (options.json)
             all.push_back(entry);

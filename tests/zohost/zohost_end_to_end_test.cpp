@@ -1,0 +1,188 @@
+// zohost end to end: the program loads the plug-in module, reads a fixture site and
+// writes previews and themes; the tests look for what the parts produce in them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "zohost_runner.h"
+
+namespace fs = std::filesystem;
+using zohost_test::readFile;
+using zohost_test::runZohost;
+
+namespace {
+
+const fs::path kFixtures = ZOHOST_FIXTURES;
+const fs::path kSmallSite = kFixtures / "small-site";
+
+std::string describe(const zohost_test::Run& run) { return "stdout:\n" + run.out + "\nstderr:\n" + run.err; }
+
+// Fragments that must appear in text in this order.
+void expectInOrder(const std::string& text, const std::vector<std::string>& fragments, const std::string& what) {
+    std::size_t at = 0;
+    for (const std::string& f : fragments) {
+        const std::size_t found = text.find(f, at);
+        ASSERT_NE(found, std::string::npos) << what << ": missing (or out of order) " << f << "\nin:\n" << text;
+        at = found + f.size();
+    }
+}
+
+class ZohostSmallSite : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_out = zohost_test::scratchFolder("small-site");
+        s_preview = runZohost({"preview", kSmallSite.string(), "--out", (s_out / "preview").string()});
+        s_theme = runZohost({"theme", kSmallSite.string(), "--out", (s_out / "theme").string()});
+    }
+    static fs::path s_out;
+    static zohost_test::Run s_preview, s_theme;
+};
+fs::path ZohostSmallSite::s_out;
+zohost_test::Run ZohostSmallSite::s_preview, ZohostSmallSite::s_theme;
+
+TEST_F(ZohostSmallSite, PreviewShowsEachPartByItsView) {
+    ASSERT_EQ(s_preview.status, 0) << describe(s_preview);
+    const std::string home = readFile(s_out / "preview/pages/index.html");
+    // The post list lists the visible posts by date, ascending, linked to their pages;
+    // the markup around the parts stays; no part element is left in the view.
+    expectInOrder(home,
+                  {"<p class=\"intro\">Intro &amp; welcome</p>", "class=\"mur-viewtype-title mur-posttype-news\"",
+                   "<a href=\"news/first.html\">First post</a>", "<a href=\"news/second.html\">Second post</a>",
+                   "<a href=\"news/third.html\">Third post</a>", "class=\"widget-area\"", "ログイン",
+                   "<p class=\"outro\">Outro</p>"},
+                  "home preview");
+    EXPECT_EQ(home.find("Hidden post"), std::string::npos) << home;
+    EXPECT_EQ(home.find("data-zo-part"), std::string::npos) << home;
+    EXPECT_EQ(home.find("<post-list"), std::string::npos) << home;
+
+    // The entry page's content-area post list shows the concrete post with its body.
+    const std::string entry = readFile(s_out / "preview/pages/news/first.html");
+    expectInOrder(entry, {"class=\"mur-viewtype-full mur-posttype-news\"", "First post", "first <em>body</em>", "Topic"},
+                  "entry preview");
+
+    const std::string index = readFile(s_out / "preview/index.html");
+    expectInOrder(index, {"href=\"pages/index.html\"", "href=\"pages/news/first.html\""}, "index");
+    EXPECT_TRUE(fs::exists(s_out / "preview/pages/images/first.svg")) << "the thumbnail is copied beside the pages";
+}
+
+TEST_F(ZohostSmallSite, ThemeHoldsEachPartsThemeCode) {
+    ASSERT_EQ(s_theme.status, 0) << describe(s_theme);
+    const std::string index = readFile(s_out / "theme/index.php");
+    expectInOrder(index,
+                  {"<p class=\"intro\">Intro &amp; welcome</p>", "mur-posttype-news", "dynamic_sidebar( 'Side \\'quoted\\' \\\\ name' )",
+                   "wp_loginout", "<p class=\"outro\">Outro</p>", "<?php wp_footer(); ?>"},
+                  "index.php");
+    EXPECT_NE(index.find("<?php wp_head(); ?>\n</head>"), std::string::npos) << index;
+
+    const std::string functions = readFile(s_out / "theme/functions.php");
+    expectInOrder(functions,
+                  {"register_post_type( 'news'", "'label'       => 'News \\'n\\' views'", "register_taxonomy( 'topic', 'news'",
+                   // A parent category becomes a term before its child.
+                   "array( 'topic', 'top', '', 'it\\'s \\\\ top' )", "array( 'topic', 'child', 'top', '' )",
+                   "register_sidebar", "'name'          => 'Side \\'quoted\\' \\\\ name'"},
+                  "functions.php");
+    EXPECT_EQ(functions.find("register_post_type( 'post'"), std::string::npos) << "built-in post types stay WordPress's";
+    expectInOrder(readFile(s_out / "theme/style.css"), {"/*", "Theme Name: Fixture Theme", "Version: 0.1", "*/"},
+                  "style.css");
+    EXPECT_TRUE(fs::exists(s_out / "theme/news-first.php")) << "the entry page's template";
+    EXPECT_FALSE(fs::exists(s_out / "theme/news-second.php")) << "a post without a page document has no template";
+}
+
+TEST_F(ZohostSmallSite, ThemePhpPassesLint) {
+    ASSERT_EQ(s_theme.status, 0) << describe(s_theme);
+    if (!zohost_test::hasPhp()) GTEST_SKIP() << "php is not installed";
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(s_out / "theme")) {
+        if (entry.path().extension() != ".php") continue;
+        ++files;
+        const std::string command = "php -l '" + entry.path().string() + "' >/dev/null 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << entry.path() << ":\n" << readFile(entry.path());
+    }
+    EXPECT_GE(files, 3) << "index.php, functions.php and the entry template";
+}
+
+TEST_F(ZohostSmallSite, PartsListsTemplatesIdsAndStyleTargets) {
+    const auto run = runZohost({"parts", kSmallSite.string(), "home", "--json"});
+    ASSERT_EQ(run.status, 0) << describe(run);
+    expectInOrder(run.out,
+                  {"\"id\": \"home\"", "\"template\": \"wp-post-list\"", "\"id\": \"zo-part-", "\"selector\": \"&.zo-wp-post-list",
+                   "\"template\": \"wp-widget-area\"", "\"template\": \"wp-login-button\""},
+                  "parts --json");
+}
+
+TEST(ZohostBrokenPage, ErrorViewStandsInAndTheRestOfThePageIsWritten) {
+    const fs::path site = kFixtures / "broken-page";
+    const fs::path out = zohost_test::scratchFolder("broken-page");
+    const auto run = runZohost({"preview", site.string(), "--out", out.string()});
+    EXPECT_EQ(run.status, 3) << describe(run);
+    const std::string where = "broken.xhtml line " + std::to_string(zohost_test::lineOf(site / "broken.xhtml", "<post-list"));
+    expectInOrder(run.out, {"page broken", "error: [No post-type attribute]", where,
+                            "part \"wp-post-list\"", "shows the error view",
+                            "part \"no-such-part\"", "no part template"},
+                  "report");
+    const std::string page = readFile(out / "pages/broken.html");
+    expectInOrder(page, {"before the parts", "zo-error-view", "zohost-missing-part", "after the parts"}, "broken page");
+    EXPECT_NE(readFile(out / "index.html").find("[No post-type attribute]"), std::string::npos);
+}
+
+// A site folder that cannot be read: one message with the file, the line where the
+// parser gives one, and what is wrong; nothing is written.
+struct MalformedCase {
+    const char* name;
+    const char* manifest;            // site.json
+    const char* page;                // page.xhtml ("" for none)
+    const char* file;                // the file the message names
+    int line;                        // its line, 0 when the message gives none
+    const char* what;
+};
+
+const char* const kGoodPage = "<html><body><p>ok</p></body></html>";
+const char* const kOnePage = R"({ "pages": [ { "html": "index.html", "file": "page.xhtml" } ] })";
+
+const MalformedCase kMalformed[] = {
+    {"json syntax", "{\n  \"wordpress\": true,\n  \"pages\": [ }\n", kGoodPage, "site.json", 3, "not valid JSON"},
+    {"xhtml mismatch", kOnePage, "<html>\n<body>\n<p>open\n</body>\n</html>", "page.xhtml", 4, "Start-end tags mismatch"},
+    {"missing page file", kOnePage, "", "page.xhtml", 0, "cannot be read"},
+    {"unknown member", R"({ "wordpres": true })", kGoodPage, "site.json", 0, "unknown member \"wordpres\""},
+    {"unknown post type", R"({ "pages": [ { "kind": "list", "post-type": "nope", "html": "a.html" } ] })", kGoodPage,
+     "site.json", 0, "pages[0].post-type names no post type: nope"},
+    {"bad date", R"({ "post-types": [ { "id": "n" } ], "pages": [ { "kind": "list", "post-type": "n", "html": "l.html" },
+       { "kind": "post", "post-type": "n", "html": "p.html", "date": "2026-02-30" } ] })",
+     kGoodPage, "site.json", 0, "pages[1].date is not a date"},
+    {"post without list page", R"({ "post-types": [ { "id": "n" } ],
+       "pages": [ { "kind": "post", "post-type": "n", "html": "p.html" } ] })",
+     kGoodPage, "site.json", 0, "has no list page"},
+    {"path out of the site", R"({ "pages": [ { "html": "../x.html" } ] })", kGoodPage, "site.json", 0,
+     "must be a relative path inside the site"},
+    {"bad content fragment", R"({ "post-types": [ { "id": "n" } ], "pages": [ { "kind": "list", "post-type": "n", "html": "l.html" },
+       { "kind": "post", "post-type": "n", "html": "p.html", "content": "<p>a<b>b</p>" } ] })",
+     kGoodPage, "site.json (pages[1].content)", 1, "not well-formed XHTML"},
+};
+
+TEST(ZohostMalformedSite, NamesFileLineAndFaultAndWritesNothing) {
+    for (const MalformedCase& c : kMalformed) {
+        const fs::path site = zohost_test::scratchFolder(std::string("malformed/") + c.name);
+        zohost_test::writeFile(site / "site.json", c.manifest);
+        if (*c.page) zohost_test::writeFile(site / "page.xhtml", c.page);
+        const fs::path out = site.parent_path() / (std::string(c.name) + "-theme");
+        const auto run = runZohost({"theme", site.string(), "--out", out.string()});
+        EXPECT_EQ(run.status, 1) << c.name << "\n" << describe(run);
+        std::string expected = (site / c.file).string();
+        if (c.line > 0) expected += ":" + std::to_string(c.line);
+        expected += ": ";
+        EXPECT_NE(run.err.find(expected), std::string::npos) << c.name << ": expected " << expected << "\n" << describe(run);
+        EXPECT_NE(run.err.find(c.what), std::string::npos) << c.name << ": expected " << c.what << "\n" << describe(run);
+        EXPECT_FALSE(fs::exists(out)) << c.name << ": a theme folder was written";
+    }
+}
+
+TEST(ZohostOutput, RefusesToReplaceAFolderItDidNotWrite) {
+    const fs::path out = zohost_test::scratchFolder("foreign");
+    zohost_test::writeFile(out / "keep.txt", "mine");
+    const auto run = runZohost({"theme", kSmallSite.string(), "--out", out.string()});
+    EXPECT_EQ(run.status, 1) << describe(run);
+    EXPECT_EQ(readFile(out / "keep.txt"), "mine");
+    EXPECT_FALSE(fs::exists(out / "style.css"));
+}
+
+}  // namespace
