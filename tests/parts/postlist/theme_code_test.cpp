@@ -4,7 +4,9 @@
 // php, that the code is valid PHP and the inserted values stay inert.
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -586,6 +588,99 @@ TEST_F(PostListThemeCodeTest, HostileValuesReadBackExactlyUnderPhp) {
             s.postType = run.postType;
             const PhpRunner::Result result = php->execute(convert(s));
             EXPECT_EQ(lines(result.output), run.expected) << h.label << ", " << utf8(run.postType) << ":\n" << result.output;
+        }
+    }
+}
+
+// The real templates rendered against the WordPress stand-ins of the theme check:
+// the query receives the order key, the taxonomies and their terms exactly as set,
+// and the heading shows the title as HTML text.
+class TempFiles {
+public:
+    TempFiles() {
+        static int counter = 0;
+        m_dir = std::filesystem::temp_directory_path() /
+                ("zowp-render-" + std::to_string(counter++) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        std::filesystem::create_directories(m_dir);
+    }
+    TempFiles(const TempFiles&) = delete;
+    TempFiles& operator=(const TempFiles&) = delete;
+    ~TempFiles() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_dir, ignored);
+    }
+    std::string write(const std::string& name, const std::string& content) const {
+        std::ofstream(m_dir / name, std::ios::binary) << content;
+        return (m_dir / name).generic_string();
+    }
+
+private:
+    std::filesystem::path m_dir;
+};
+
+std::string phpLiteral(const std::string& text) {
+    std::string out = "'";
+    for (char c : text) {
+        if (c == '\\' || c == '\'') out += '\\';
+        out += c;
+    }
+    return out + "'";
+}
+
+// Prints, hex-encoded, one per line: the order key, the order, each taxonomy clause
+// as taxonomy=terms, the heading's text decoded, and whether it held raw markup.
+std::string renderReport(const std::string& fragment, const std::string& scenario) {
+    return "<?php\n$argv = array('wp_stubs.php', " + phpLiteral(fragment) + ", " + phpLiteral(scenario) +
+           ");\nob_start();\ninclude " + phpLiteral(std::string(ZOWP_SOURCE_DIR) + "/tests/theme/wp_stubs.php") +
+           ";\n$log = json_decode(ob_get_clean(), true);\n"
+           "$args = $log['queries'][0];\n"
+           "echo bin2hex($args['orderby']), \"\\n\", $args['order'], \"\\n\";\n"
+           "foreach ($args['tax_query'] ?? array() as $key => $clause) {\n"
+           "    if ('relation' === $key) continue;\n"
+           "    echo bin2hex($clause['taxonomy']), '=', bin2hex(implode(',', $clause['terms'])), \"\\n\";\n"
+           "}\n"
+           "preg_match('~<h3><a [^>]*>(.*?)</a></h3>~s', $log['html'], $m);\n"
+           "echo bin2hex(html_entity_decode($m[1], ENT_QUOTES | ENT_HTML5, 'UTF-8')), \"\\n\",\n"
+           "    strpbrk($m[1], \"<>\\\"'\") === false ? 'inert' : 'raw', \"\\n\";\n";
+}
+
+TEST_F(PostListRealThemeTest, HostileValuesReachTheQueryAndTheHeadingIntact) {
+    const std::optional<PhpRunner> php = phpOrSkip();
+    if (!php) GTEST_SKIP() << "php not found";
+    const TempFiles files;
+    const std::string scenario =
+        files.write("scenario.json", R"({"posts": [], "max_num_pages": 1, "query_vars": {}, "global_paged": 1})");
+    for (const Hostile& h : HOSTILE) {
+        const std::string text = h.text;
+        const CString wide = CString::fromUtf8(text);
+        const CString filter = wide + u";" + wide + u"," + wide + u", ,";
+        // The blog's bare item belongs to "category", a custom post type's to its key;
+        // the blog keeps the filter's order, the custom clauses come in code-unit order.
+        std::vector<std::string> custom = {hex(text) + "=" + hex(text), hex(utf8(CUSTOM_KEY)) + "=" + hex(text)};
+        if (utf8(CUSTOM_KEY) < text) std::swap(custom[0], custom[1]);
+        struct Run {
+            const char16_t* postType;
+            std::vector<std::string> expected;
+        };
+        const Run runs[] = {
+            {BLOG, {hex(text), "DESC", hex(text) + "=" + hex(text), hex("category") + "=" + hex(text), hex(text), "inert"}},
+            {CUSTOM, {hex(text), "DESC", custom[0], custom[1], hex(text), "inert"}},
+        };
+        for (const Run& run : runs) {
+            for (bool pagination : {false, true}) {
+                Settings s;
+                s.postType = run.postType;
+                s.viewType = CZoPartPostList::VIEW_TITLE;
+                s.pagination = pagination;
+                s.title = wide;
+                s.order = wide;
+                s.orderby = wide;
+                s.filter = filter;
+                const std::string fragment = files.write("fragment.php", convert(s));
+                const PhpRunner::Result result = php->execute(renderReport(fragment, scenario));
+                EXPECT_EQ(lines(result.output), run.expected)
+                    << h.label << ", " << utf8(run.postType) << ", pagination " << pagination << ":\n" << result.output;
+            }
         }
     }
 }
