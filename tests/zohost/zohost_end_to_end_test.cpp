@@ -108,6 +108,15 @@ TEST_F(ZohostSmallSite, PartsListsTemplatesIdsAndStyleTargets) {
                   {"\"id\": \"home\"", "\"template\": \"wp-post-list\"", "\"id\": \"zo-part-", "\"selector\": \"&.zo-wp-post-list",
                    "\"template\": \"wp-widget-area\"", "\"template\": \"wp-login-button\""},
                   "parts --json");
+
+    // A page listed alone keeps the part ids it has in the preview and the theme.
+    const std::string entry = readFile(s_out / "preview/pages/news/first.html");
+    const std::size_t at = entry.find("id=\"zo-part-");
+    ASSERT_NE(at, std::string::npos) << entry;
+    const std::string id = entry.substr(at + 4, entry.find('"', at + 4) - (at + 4));
+    const auto alone = runZohost({"parts", kSmallSite.string(), "news\\first.html"});
+    ASSERT_EQ(alone.status, 0) << describe(alone);
+    EXPECT_NE(alone.out.find("wp-post-list " + id + "\n"), std::string::npos) << id << "\n" << alone.out;
 }
 
 TEST(ZohostBrokenPage, ErrorViewStandsInAndTheRestOfThePageIsWritten) {

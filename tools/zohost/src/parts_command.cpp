@@ -51,30 +51,28 @@ void printText(const nlohmann::ordered_json& page, std::ostream& out) {
 }  // namespace
 
 int runParts(HostSite& site, const CommandOptions& options, std::ostream& out, std::ostream& err) {
-    std::vector<const SitePage*> pages;
-    if (!options.page.empty()) {
-        const SitePage* page = site.findPage(options.page);
-        if (!page) throw std::invalid_argument("the site has no page " + options.page);
-        pages.push_back(page);
-    } else {
-        for (const SitePage& p : site.pages)
-            if (p.page->getDocument()) pages.push_back(&p);
-    }
+    const SitePage* only = nullptr;
+    if (!options.page.empty() && !(only = site.findPage(options.page)))
+        throw std::invalid_argument("the site has no page " + options.page);
     nlohmann::ordered_json all = nlohmann::ordered_json::array();
-    for (const SitePage* page : pages) {
-        AttachedPage attached(site, *page);
-        nlohmann::ordered_json entry = {{"id", page->id},
-                                {"html", page->page->getHtmlFileName().toUtf8()},
-                                {"title", page->page->getTitle().toUtf8()},
-                                {"parts", nlohmann::ordered_json::array()}};
+    // Every page is attached in order, as preview and theme do, so that a page's
+    // part ids are the same whether it is listed alone or with the others.
+    for (const SitePage& page : site.pages) {
+        if (!page.page->getDocument()) continue;
+        AttachedPage attached(site, page);
+        if (only && only != &page) continue;
+        nlohmann::ordered_json entry = {{"id", page.id},
+                                        {"html", page.page->getHtmlFileName().toUtf8()},
+                                        {"title", page.page->getTitle().toUtf8()},
+                                        {"parts", nlohmann::ordered_json::array()}};
         for (const PlacedPart& placed : attached.parts()) entry["parts"].push_back(partJson(placed));
         if (options.json)
             all.push_back(entry);
         else
             printText(entry, out);
     }
+    if (only && !only->page->getDocument()) err << "zohost: page " << only->id << " has no page document\n";
     if (options.json) out << all.dump(2) << "\n";
-    (void)err;
     return 0;
 }
 
