@@ -40,11 +40,16 @@ protected:
     }
 
     void TearDown() override {
-        if (part) {
-            part->detach();
-            part->release();
-        }
+        resetPart();
         CZoEngineer::destroyInstance();
+    }
+
+    // Detaches and releases the part of the previous case, as the host would.
+    void resetPart() {
+        if (!part) return;
+        part->detach();
+        part->release();
+        part = nullptr;
     }
 
     // <tag>[<style>][<post-list attributes>]</tag> under the body.

@@ -76,11 +76,7 @@ TEST_F(ArchiveEntryTest, PreviewOfEachKindOfCurrentPage) {
          1},
     };
     for (const Case& c : cases) {
-        if (part) {
-            part->detach();
-            part->release();
-            part = nullptr;
-        }
+        resetPart();
         site.setWordPress(c.wordPress);
         if (c.archive)
             addCurrent(std::make_unique<CZoArchive>(), c.isTemplate);
@@ -113,11 +109,7 @@ TEST_F(ArchiveEntryTest, SettingsComeFromTheCurrentPage) {
         {"post", false, false, "entry"},
     };
     for (const Case& c : cases) {
-        if (part) {
-            part->detach();
-            part->release();
-            part = nullptr;
-        }
+        resetPart();
         if (c.archive)
             addCurrent(std::make_unique<CZoArchive>(), c.isTemplate);
         else
@@ -143,11 +135,7 @@ TEST_F(ArchiveEntryTest, ErrorViewWhenTheCurrentPageIsNoPostOrArchive) {
         bool plainPage;
     };
     for (const Case& c : {Case{"no current page", false}, Case{"ordinary page", true}}) {
-        if (part) {
-            part->detach();
-            part->release();
-            part = nullptr;
-        }
+        resetPart();
         site.setCurrentPage(c.plainPage ? site.addPage(std::make_unique<CZoPage>()) : nullptr);
         makeContentElement();
         EXPECT_FALSE(attachPart()) << c.name;

@@ -88,11 +88,7 @@ TEST_F(LifecycleTest, ArchiveOrEntryOnlyForTheExactTargets) {
     const Case cases[] = {{u"", false},        {u"archive", true}, {u"entry", true},
                           {u"Entry", false},   {u"archive ", false}, {u"list", false}};
     for (const Case& c : cases) {
-        if (part) {
-            part->detach();
-            part->release();
-            part = nullptr;
-        }
+        resetPart();
         makeList(c.target);
         ASSERT_TRUE(attachPart()) << utf8(c.target);
         EXPECT_EQ(part->isArchiveOrEntry(), c.archiveOrEntry) << "target \"" << utf8(c.target) << "\"";
@@ -199,11 +195,7 @@ TEST_F(LifecycleTest, UpdateRebuildsOnlyWhenTheSettingsChanged) {
         {"archive target follows its settings", u"archive", true, true},
     };
     for (const Case& c : cases) {
-        if (part) {
-            part->detach();
-            part->release();
-            part = nullptr;
-        }
+        resetPart();
         makeList(c.target);
         ASSERT_TRUE(attachPart()) << c.name;
         ContentLog::events.clear();
@@ -261,11 +253,7 @@ TEST_F(LifecycleTest, SiteNotices) {
     CZoPage* other = site.addPage(std::make_unique<CZoPage>());
     site.setCurrentPage(current);
     for (const Case& c : cases) {
-        if (part) {
-            part->detach();
-            part->release();
-            part = nullptr;
-        }
+        resetPart();
         makeList(c.target);
         ASSERT_TRUE(attachPart()) << c.name;
         partElement->setUpdateState(dom::Node::UPDATE_STYLE_MODIFIED);

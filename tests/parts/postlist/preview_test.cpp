@@ -18,11 +18,7 @@ class PreviewTest : public PostListFixture {
 protected:
     // Attaches a list of "news" titled "T" with the view type and extra attributes.
     bool attachList(const CString& viewType, Attributes extra = {}) {
-        if (part) {
-            part->detach();
-            part->release();
-            part = nullptr;
-        }
+        resetPart();
         makePartElement({{u"post-type", u"news"}, {u"view-type", viewType}, {u"title", u"T"}});
         for (const auto& [name, value] : extra) settings->setAttribute(name, value);
         return attachPart();
@@ -146,11 +142,7 @@ TEST_F(PreviewTest, WordPressSampleTitleSuffixDependsOnThePostType) {
     };
     const Case cases[] = {{u"news", "Tタイトル"}, {u"post", "Tタイトル"}, {u"event", "T名"}, {u"News", "T名"}};
     for (const Case& c : cases) {
-        if (part) {
-            part->detach();
-            part->release();
-            part = nullptr;
-        }
+        resetPart();
         makePartElement({{u"post-type", c.postType}, {u"view-type", u"title"}, {u"title", u"T"}, {u"posts-per-page", u"1"}});
         ASSERT_TRUE(attachPart());
         EXPECT_NE(utf8(viewText()).find(std::string("<li><a href=\"#\">") + c.link + "</a></li>"), std::string::npos)
@@ -213,11 +205,7 @@ TEST_F(PreviewTest, SiteFormWithoutPostsSaysSo) {
         {"only the list page", u"news", "<h3><a href=\"news/index.html\">T</a></h3>" + noPosts},
     };
     for (const Case& c : cases) {
-        if (part) {
-            part->detach();
-            part->release();
-            part = nullptr;
-        }
+        resetPart();
         makePartElement({{u"post-type", c.postType}, {u"view-type", u"title"}, {u"title", u"T"}, {u"posts-per-page", u"1"}});
         ASSERT_TRUE(attachPart()) << c.name;
         EXPECT_EQ(utf8(dom::serializeChildren(part->getViewElement())), c.expected) << c.name;

@@ -65,11 +65,7 @@ TEST_F(SettingsReaderTest, RecordsEntriesForMissingAndUnknownSettings) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (part) {
-            part->detach();
-            part->release();
-            part = nullptr;
-        }
+        resetPart();
         errors.clear();
         errors.setFlag(c.collectorFlag);
         makePartElement(c.attributes);
@@ -102,11 +98,7 @@ TEST_F(SettingsReaderTest, FindsThePostListElementOnlyFirstOrAfterTheStyle) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (part) {
-            part->detach();
-            part->release();
-            part = nullptr;
-        }
+        resetPart();
         errors.clear();
         makePartElement({{u"post-type", u"news"}, {u"view-type", u"full"}, {u"title", u"T"}}, u"div", c.withStyle);
         dom::Element* wrong = nullptr;
@@ -160,11 +152,7 @@ TEST_F(SettingsReaderTest, ReadsPaginationOnlyOnAWordPressSite) {
     for (const Case& c : cases) {
         const std::string name = std::string(c.wordPress ? "WordPress, " : "other site, ") +
                                  (c.value ? "\"" + utf8(c.value) + "\"" : "absent");
-        if (part) {
-            part->detach();
-            part->release();
-            part = nullptr;
-        }
+        resetPart();
         site.setWordPress(c.wordPress);
         makePartElement({{u"post-type", u"news"}, {u"view-type", u"title"}, {u"title", u"T"}});
         if (c.value) settings->setAttribute(u"pagenation", c.value);
