@@ -95,6 +95,10 @@ public:
 
     static bool isSpace(char16_t ch);
 
+    // The string of a string-table id, searched along the resource chain; false
+    // (and the string left as it was) when no module has it.
+    bool LoadString(unsigned id);
+
 private:
     struct FormatArg {
         FormatArg(const CString& s) : isText(true), text(s.m_text) {}

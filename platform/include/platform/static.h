@@ -1,0 +1,6 @@
+// CStatic: labels and frames.
+#pragma once
+
+#include "platform/wnd.h"
+
+class CStatic : public CWnd {};
