@@ -1,5 +1,15 @@
-// The widget area's property-dialog factory. The dialog needs the window layer;
-// until it is built in, the part offers no dialog.
-#include "parts/widgetarea/ZoPartWpWidgetArea.h"
+// The widget area's property-dialog factory.
+#include <new>
 
-CZoPartDlg* CZoPartWpWidgetArea::createPropertyDialog(CWnd*) { return nullptr; }
+#include "parts/widgetarea/ZoPartWpWidgetArea.h"
+#include "parts/widgetarea/ZoPartWpWidgetAreaDlg.h"
+
+CZoPartDlg* CZoPartWpWidgetArea::createPropertyDialog(CWnd* parent) {
+    auto* dialog = new (std::nothrow) CZoPartWpWidgetAreaDlg(this, parent);
+    if (dialog && !dialog->GetSafeHwnd()) {
+        // No window (the template is missing): nothing the host could close and free.
+        delete dialog;
+        return nullptr;
+    }
+    return dialog;
+}
