@@ -106,6 +106,14 @@ TEST_F(PreviewTest, SiteFormShowsThePostsOfEachViewType) {
     }
 }
 
+TEST_F(PreviewTest, SiteFormPostWithoutThumbnailOrKnownTaxonomiesHasNeither) {
+    addListPage(u"news", u"news\\index.html");
+    addPost(u"news", u"P1", u"p1.html", noonOfDay(0), {{u"zzz", u"x"}});
+    ASSERT_TRUE(attachList(u"full"));
+    EXPECT_EQ(utf8(dom::serializeChildren(CZoDomUtil::getFirstChild(part->getViewElement(), u"article"))),
+              "<header><h4><a href=\"p1.html\">P1</a></h4></header>" + kBody + "<footer>2020年03月15日</footer>");
+}
+
 TEST_F(PreviewTest, WordPressFormSampleCountFollowsPostsPerPage) {
     site.setWordPress(true);
     struct Case {
