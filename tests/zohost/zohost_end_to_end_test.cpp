@@ -46,7 +46,7 @@ TEST_F(ZohostSmallSite, PreviewShowsEachPartByItsView) {
     // The post list lists the visible posts by date, ascending, linked to their pages;
     // the markup around the parts stays; no part element is left in the view.
     expectInOrder(home,
-                  {"<p class=\"intro\">Intro &amp; welcome</p>", "class=\"mur-viewtype-title mur-posttype-news\"",
+                  {"<style>\n/* wp-post-list zo-part-1 */\n#zo-part-1 h3 { color: red; }", "</head>", "<p class=\"intro\">Intro &amp; welcome</p>", "class=\"mur-viewtype-title mur-posttype-news\"",
                    "<a href=\"news/first.html\">First post</a>", "<a href=\"news/second.html\">Second post</a>",
                    "<a href=\"news/third.html\">Third post</a>", "class=\"widget-area\"", "ログイン",
                    "<p class=\"outro\">Outro</p>"},
@@ -82,8 +82,8 @@ TEST_F(ZohostSmallSite, ThemeHoldsEachPartsThemeCode) {
                    "register_sidebar", "'name'          => 'Side \\'quoted\\' \\\\ name'"},
                   "functions.php");
     EXPECT_EQ(functions.find("register_post_type( 'post'"), std::string::npos) << "built-in post types stay WordPress's";
-    expectInOrder(readFile(s_out / "theme/style.css"), {"/*", "Theme Name: Fixture Theme", "Version: 0.1", "*/"},
-                  "style.css");
+    expectInOrder(readFile(s_out / "theme/style.css"),
+                  {"/*", "Theme Name: Fixture Theme", "Version: 0.1", "*/", "#zo-part-1 h3 { color: red; }"}, "style.css");
     EXPECT_TRUE(fs::exists(s_out / "theme/news-first.php")) << "the entry page's template";
     EXPECT_FALSE(fs::exists(s_out / "theme/news-second.php")) << "a post without a page document has no template";
 }

@@ -6,6 +6,7 @@
 #include "error_report.h"
 #include "markup_writer.h"
 #include "page_parts.h"
+#include "part_styles.h"
 #include "site_paths.h"
 #include "staged_folder.h"
 
@@ -32,6 +33,10 @@ std::string pageView(const AttachedPage& attached) {
         if (!placed) return false;
         out += partView(*placed);
         return true;
+    };
+    const CString styles = partStyleSheet(attached);
+    hooks.beforeEnd = [&](const dom::Element& element, CString& out) {
+        if (element.getTagName() == u"head" && !styles.IsEmpty()) out += u"<style>\n" + styles + u"</style>\n";
     };
     return "<!DOCTYPE html>\n" + writeMarkup(attached.page().page->getDocument(), hooks).toUtf8() + "\n";
 }

@@ -9,6 +9,7 @@
 #include "host/ZoDomUtil.h"
 #include "markup_writer.h"
 #include "page_parts.h"
+#include "part_styles.h"
 #include "site_error.h"
 #include "site_paths.h"
 #include "staged_folder.h"
@@ -84,12 +85,14 @@ int runTheme(HostSite& site, const CommandOptions& options, std::ostream& out, s
     bool failed = false;
     bool hasIndex = false;
     std::string fallbackIndex;
+    std::string partStyles;
     const CZoPage* openPage = site.site.getCurrentPage();
     for (const SitePage& page : site.pages) {
         if (!page.page->getDocument()) continue;
         AttachedPage attached(site, page);
         const std::string text = pageTemplate(attached, themeName);
         staged.writeFile(page.themeFile, text);
+        partStyles += partStyleSheet(attached).toUtf8();
         hasIndex = hasIndex || page.themeFile == "index.php";
         if (page.page == openPage || fallbackIndex.empty()) fallbackIndex = text;
         for (const PlacedPart& p : attached.parts())
@@ -104,7 +107,7 @@ int runTheme(HostSite& site, const CommandOptions& options, std::ostream& out, s
     }
     // WordPress needs index.php; without a page that gives it, the current page does.
     if (!hasIndex) staged.writeFile("index.php", fallbackIndex.empty() ? "<?php\n" : fallbackIndex);
-    staged.writeFile("style.css", themeStyleSheet(site));
+    staged.writeFile("style.css", themeStyleSheet(site) + partStyles);
     staged.writeFile("functions.php", themeFunctions(site, widgetAreas));
     staged.commit();
     out << "theme written to " << options.out << "\n";
