@@ -1,0 +1,337 @@
+#!/usr/bin/env node
+// Compares the pages WordPress renders from the exported theme with the editor
+// preview, in headless Chromium (Debian's chromium, driven over its DevTools
+// pipe: no package beyond node itself).
+//
+//   titles     the titles of a post list, in order, are those the preview lists
+//              for the same settings on the site's real posts (flag-clear form)
+//   page 2     the list's page navigation leads to the next posts
+//   more       the "more" link leads to the list of the post type's posts
+//   no posts   a list whose filter matches nothing says "投稿記事がありません。"
+//   structure  every style target of every part matches an element of the
+//              WordPress page exactly when it matches one in the preview
+//   widgets    a widget area shows the widgets assigned to its sidebar
+//   login      the login button is WordPress's log-in link
+//
+// Prints one line per failure (page, part, what differs) and ends with
+// "N passed, N failed".
+'use strict';
+const { spawn } = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+
+// The post lists whose posts are compared: page id, the list's position among
+// the page's post lists, and what is checked beyond the titles of page 1.
+const LISTS = [
+  // page      n  settings, for the reader of failures              checks
+  ['home',     0, 'news, date view, date DESC, 5 per page',         ['more']],
+  ['home',     1, 'post, full view, date DESC, 3 per page, pages',  ['page2']],
+  ['blog',     0, 'post, content view, category 技術, 6 per page',  ['more']],
+  ['news',     0, 'news, simple view, title ASC, 10 per page',      ['more']],
+  ['works',    0, 'works, thumbnail view, works_area 東京',          []],
+  ['works',    1, 'works, title view, category key value Web',      []],
+  ['about',    0, 'post, title view, date, 5 per page',             []],
+  ['checks',   0, 'post, title view, CSS and 技術, date ASC',        []],
+  ['checks',   1, 'news, title view, title DESC, 4 per page',       ['more']],
+  ['checks',   2, 'works, date view, 東京;works_area and Web, ASC', []],
+  ['checks',   3, 'post, title view, 日記 and CSS: no post',         ['noposts']],
+  ['checks',   4, 'news, simple view, date ASC, 4 per page, pages', ['page2']],
+];
+
+const NO_POSTS = '投稿記事がありません。';
+
+function args() {
+  const a = {};
+  for (let i = 2; i < process.argv.length; i += 2) a[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
+  return a;
+}
+
+// --- Chromium over --remote-debugging-pipe: JSON messages ended by a NUL byte.
+class Browser {
+  constructor() {
+    this.profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zowp-chromium-'));
+    this.proc = spawn('chromium', ['--headless', '--no-sandbox', '--disable-gpu', '--remote-debugging-pipe',
+      '--no-first-run', '--disable-extensions', '--disable-background-networking', '--hide-scrollbars',
+      `--user-data-dir=${this.profile}`, '--allow-file-access-from-files', 'about:blank'],
+    { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
+    this.proc.stderr.on('data', () => {});
+    this.next = 1;
+    this.waiting = new Map();
+    this.listeners = [];
+    let buffer = Buffer.alloc(0);
+    this.proc.stdio[4].on('data', (chunk) => {
+      buffer = Buffer.concat([buffer, chunk]);
+      for (let end; (end = buffer.indexOf(0)) >= 0;) {
+        const message = JSON.parse(buffer.subarray(0, end).toString('utf8'));
+        buffer = buffer.subarray(end + 1);
+        if (message.id && this.waiting.has(message.id)) {
+          const { resolve, reject } = this.waiting.get(message.id);
+          this.waiting.delete(message.id);
+          message.error ? reject(new Error(JSON.stringify(message.error))) : resolve(message.result);
+        } else if (message.method) {
+          this.listeners = this.listeners.filter((l) => !l(message));
+        }
+      }
+    });
+  }
+
+  send(method, params = {}, sessionId) {
+    const id = this.next++;
+    const message = { id, method, params };
+    if (sessionId) message.sessionId = sessionId;
+    return new Promise((resolve, reject) => {
+      this.waiting.set(id, { resolve, reject });
+      this.proc.stdio[3].write(JSON.stringify(message) + '\0');
+    });
+  }
+
+  waitFor(method, sessionId, ms) {
+    return new Promise((resolve, reject) => {
+      const timer = setTimeout(() => reject(new Error(`timed out waiting for ${method}`)), ms);
+      this.listeners.push((m) => {
+        if (m.method !== method || m.sessionId !== sessionId) return false;
+        clearTimeout(timer);
+        resolve(m.params);
+        return true;
+      });
+    });
+  }
+
+  async open() {
+    const { targetId } = await this.send('Target.createTarget', { url: 'about:blank' });
+    const { sessionId } = await this.send('Target.attachToTarget', { targetId, flatten: true });
+    await this.send('Page.enable', {}, sessionId);
+    await this.send('Emulation.setDeviceMetricsOverride',
+      { width: 1100, height: 900, deviceScaleFactor: 1, mobile: false }, sessionId);
+    this.session = sessionId;
+  }
+
+  async load(url) {
+    const loaded = this.waitFor('Page.loadEventFired', this.session, 20000);
+    const result = await this.send('Page.navigate', { url }, this.session);
+    if (result.errorText) throw new Error(`${url}: ${result.errorText}`);
+    await loaded;
+  }
+
+  async evaluate(fn, arg) {
+    const expression = `(${fn.toString()})(${JSON.stringify(arg)})`;
+    const r = await this.send('Runtime.evaluate', { expression, returnByValue: true }, this.session);
+    if (r.exceptionDetails) throw new Error(r.exceptionDetails.exception?.description || 'evaluation failed');
+    return r.result.value;
+  }
+
+  async screenshot(file) {
+    const { data } = await this.send('Page.captureScreenshot', { format: 'png', captureBeyondViewport: true },
+      this.session);
+    fs.writeFileSync(file, Buffer.from(data, 'base64'));
+  }
+
+  async close() {
+    const exited = new Promise((resolve) => this.proc.once('exit', resolve));
+    this.proc.kill();
+    await exited;
+    fs.rmSync(this.profile, { recursive: true, force: true });
+  }
+}
+
+// --- What is read off a page (runs inside the page).
+function readPage({ parts, rootClasses }) {
+  const plain = (selector) => selector.replace(/:(link|visited|hover)\b/g, '');
+  const lists = [...document.querySelectorAll('[class*="mur-viewtype-"]')].map((root) => ({
+    titles: [...root.querySelectorAll(
+      ':scope > article > header > h4 > a, :scope > dl > dd > a, :scope > dl > dt > a, :scope > ul > li > a')]
+      .map((a) => a.textContent.trim()),
+    noPosts: [...root.querySelectorAll(':scope > p.postlist-nopost')].map((p) => p.textContent.trim()),
+    more: [...root.querySelectorAll(':scope > .mur-more-entry a')].map((a) => a.href),
+    nav: [...root.querySelectorAll(':scope > nav a')].map((a) => a.href),
+    viewType: (root.className.match(/mur-viewtype-(\S+)/) || [])[1],
+    postType: (root.className.match(/mur-posttype-(\S+)/) || [])[1],
+  }));
+  const found = parts.map((part) => {
+    const root = document.getElementById(part.id);
+    if (!root) return { id: part.id, root: false };
+    // The editor shows the view inside the part's own element: its classes are the root's.
+    for (const c of (rootClasses || [])[part.index] || []) root.classList.add(c);
+    const rootSelector = `[id="${part.id}"]`;
+    const targets = part.targets.map((t) => {
+      const selector = plain(t.selector).split('&').join(rootSelector);
+      try {
+        return document.querySelector(selector) ? 1 : 0;
+      } catch (e) {
+        return -1;
+      }
+    });
+    return {
+      id: part.id,
+      root: true,
+      targets,
+      widgets: [...root.querySelectorAll(':scope > aside.widget')].map((w) => w.id),
+      links: [...root.querySelectorAll('a')].map((a) => ({ href: a.getAttribute('href'), text: a.textContent.trim() })),
+    };
+  });
+  return { lists, parts: found, title: document.title };
+}
+
+async function main() {
+  const a = args();
+  const pageLines = fs.readFileSync(a.pages, 'utf8').trim().split('\n').map((l) => l.split(' '));
+  const urls = new Map(pageLines.filter((l) => l[0] === 'page').map((l) => [l[1], l[2]]));
+  const listUrls = new Map(pageLines.filter((l) => l[0] === 'list').map((l) => [l[1], l[2]]));
+  const sidebars = new Map(pageLines.filter((l) => l[0] === 'sidebar').map((l) => [l[1], l.slice(2)]));
+  const partsByPage = new Map(JSON.parse(fs.readFileSync(a.parts, 'utf8')).map((p) => [p.id, p]));
+  const previewFile = (folder, page) => 'file://' + path.join(folder, 'pages', page.html.replace(/\\/g, '/'));
+  const sourceOf = (page) => fs.readFileSync(path.join(a.site, page.html.replace(/\.html$/, '.xhtml')), 'utf8');
+  // The classes of each part's root in the editor: the part class "zo-" + the
+  // template name, and the classes of the part element in the page's source.
+  const partClasses = (page) => [...sourceOf(page).matchAll(/<\w+([^>]*\bdata-zo-part="([^"]*)"[^>]*)>/g)]
+    .map((m) => [`zo-${m[2]}`, ...((m[1].match(/\bclass="([^"]*)"/) || [])[1] || '').split(/\s+/).filter(Boolean)]);
+  // A list whose filter matches nothing has sample entries in the WordPress
+  // form of the preview: its structure is checked by its "no posts" case.
+  const noPostLists = new Set(LISTS.filter((l) => l[3].includes('noposts')).map((l) => `${l[0]}/${l[1]}`));
+  const partsOf = (page) => page.parts.map((p, index) => ({ ...p, index })).filter((p) => p.available && p.attached);
+
+  let passed = 0;
+  let failed = 0;
+  const check = (ok, where, what) => {
+    if (ok) {
+      passed++;
+    } else {
+      failed++;
+      console.log(`FAIL ${where}: ${what}`);
+    }
+  };
+  const firstDifference = (want, got) => {
+    for (let i = 0; i < Math.max(want.length, got.length); i++)
+      if (want[i] !== got[i])
+        return `entry ${i + 1}: preview "${want[i] ?? '(none)'}", WordPress "${got[i] ?? '(none)'}"`;
+    return '';
+  };
+
+  const browser = new Browser();
+  try {
+    await browser.open();
+    const shotsDir = path.join(a.out, 'screenshots');
+    fs.rmSync(shotsDir, { recursive: true, force: true });
+    fs.mkdirSync(shotsDir, { recursive: true });
+    const shotTaken = new Set();
+    const wordpress = new Map();
+    const preview = new Map();
+    const previewPosts = new Map();
+    const previewAll = new Map();
+
+    for (const [id, url] of urls) {
+      const page = partsByPage.get(id);
+      if (!page) {
+        check(false, id, 'zohost parts lists no such page');
+        continue;
+      }
+      const parts = partsOf(page);
+      await browser.load(url);
+      wordpress.set(id, await browser.evaluate(readPage, { parts }));
+      const errors = await browser.evaluate(() => {
+        const text = document.body ? document.body.innerText : '';
+        return (text.match(/(Fatal error|Warning|Notice|Deprecated|Parse error): [^\n]*/g) || []).slice(0, 3);
+      });
+      check(errors.length === 0, `${id} (${url})`, `PHP reports: ${errors.join(' | ')}`);
+      for (const list of wordpress.get(id).lists) {
+        if (!list.viewType || shotTaken.has(list.viewType)) continue;
+        shotTaken.add(list.viewType);
+        await browser.screenshot(path.join(shotsDir, `${list.viewType}-${id}.png`));
+      }
+      fs.writeFileSync(path.join(a.out, `wordpress-${id}.html`),
+        await browser.evaluate(() => document.documentElement.outerHTML));
+      await browser.load(previewFile(a.preview, page));
+      preview.set(id, await browser.evaluate(readPage, { parts, rootClasses: partClasses(page) }));
+      await browser.load(previewFile(a['preview-posts'], page));
+      previewPosts.set(id, await browser.evaluate(readPage, { parts: [] }));
+      await browser.load(previewFile(a['preview-all'], page));
+      previewAll.set(id, await browser.evaluate(readPage, { parts: [] }));
+    }
+
+    // (2) titles, page 2, more link; (5) no posts.
+    for (const [id, n, settings, extra] of LISTS) {
+      const where = `${id}, post list ${n + 1} (${settings})`;
+      const wp = wordpress.get(id)?.lists[n];
+      const want = previewPosts.get(id)?.lists[n];
+      if (!wp || !want) {
+        check(false, where, `no such post list (${!wp ? 'WordPress' : 'preview'})`);
+        continue;
+      }
+      check(firstDifference(want.titles, wp.titles) === '', where, `titles differ at ${firstDifference(want.titles, wp.titles)}`);
+      if (extra.includes('noposts')) {
+        check(want.titles.length === 0, where, 'the preview lists posts; the case needs a filter that matches none');
+        check(wp.noPosts.length === 1 && wp.noPosts[0] === NO_POSTS, where,
+          `WordPress shows ${JSON.stringify(wp.noPosts)} instead of "${NO_POSTS}"`);
+      }
+      if (extra.includes('more')) {
+        check(wp.more.length === 1, where, `WordPress shows ${wp.more.length} "more" links`);
+        if (wp.more.length === 1) {
+          await browser.load(wp.more[0]);
+          const target = await browser.evaluate(readPage, { parts: [] });
+          const want = listUrls.get(wp.postType);
+          check(wp.more[0] === want && target.lists.some((l) => l.postType === wp.postType && l.titles.length > 0),
+            where, `the "more" link leads to ${wp.more[0]}, not to the list of all ${wp.postType} posts (${want})`);
+        }
+      }
+      if (extra.includes('page2')) {
+        const perPage = want.titles.length;
+        const next = previewAll.get(id).lists[n].titles.slice(perPage, 2 * perPage);
+        check(wp.nav.length === 1, where, `page 1 shows ${wp.nav.length} navigation links, not the one to page 2`);
+        if (wp.nav.length >= 1) {
+          await browser.load(wp.nav[0]);
+          const second = (await browser.evaluate(readPage, { parts: [] })).lists[n];
+          const got = second ? second.titles : [];
+          check(next.length > 0 && firstDifference(next, got) === '', `${where}, page 2 (${wp.nav[0]})`,
+            next.length ? `titles differ at ${firstDifference(next, got)}` : 'the preview has no posts for page 2');
+        }
+      }
+    }
+
+    // (3) structure, (4) widgets and login.
+    for (const [id] of urls) {
+      const page = partsByPage.get(id);
+      if (!page) continue;
+      const parts = partsOf(page);
+      const source = sourceOf(page);
+      const areaNames = [...source.matchAll(/data-zo-part="wp-widget-area"[^>]*>\s*<name>([^<]*)<\/name>/g)]
+        .map((m) => m[1]);
+      let area = 0;
+      let list = 0;
+      parts.forEach((part, i) => {
+        if (part.template === 'wp-post-list' && noPostLists.has(`${id}/${list++}`)) return;
+        const wp = wordpress.get(id).parts[i];
+        const pv = preview.get(id).parts[i];
+        const where = `${id}, ${part.template} ${part.id}`;
+        check(wp.root && pv.root, where, `root element missing in ${wp.root ? 'the preview' : 'WordPress'}`);
+        if (!wp.root || !pv.root) return;
+        part.targets.forEach((t, k) => {
+          const ok = wp.targets[k] === pv.targets[k] && wp.targets[k] >= 0;
+          const state = (v) => (v < 0 ? 'is no valid selector' : v ? 'matches' : 'matches nothing');
+          check(ok, where, `style target "${t.label}" ${t.selector}: ${state(pv.targets[k])} in the preview, ` +
+            `${state(wp.targets[k])} in WordPress`);
+        });
+        if (part.template === 'wp-widget-area') {
+          const name = (areaNames[area++] || 'ウィジェットエリア').replace(/ /g, '_');
+          const want = sidebars.get(name) || [];
+          check(want.length > 0 && want.join(' ') === wp.widgets.join(' '), where,
+            `widget area "${name}" shows [${wp.widgets.join(' ')}], its sidebar holds [${want.join(' ')}]`);
+        }
+        if (part.template === 'wp-login-button') {
+          const login = wp.links.filter((l) => /\/wp-login\.php(\?|$)/.test(l.href || '') && l.text);
+          check(login.length === 1, where, `no log-in link of WordPress: ${JSON.stringify(wp.links)}`);
+        }
+      });
+    }
+  } finally {
+    await browser.close();
+  }
+  console.log(`${passed} passed, ${failed} failed`);
+  process.exitCode = failed ? 1 : 0;
+}
+
+main().catch((e) => {
+  console.log(`FAIL the comparison stopped: ${e.stack || e}`);
+  console.log('0 passed, 1 failed');
+  process.exitCode = 1;
+});
