@@ -122,9 +122,9 @@ void CZoPostTypeMngDlg::OnDelete() {
     const int row = zowp::selectedRow(m_list);
     const CZoPostType* postType = zowp::selectedData<const CZoPostType>(m_list);
     if (!postType || postType->isBuiltIn()) return;
-    if (!zowp::confirmDeletion(IDS_POSTTYPE_DELETE_ASK)) return;
     // A copy: the host deletes the object that holds the identifier.
     const CString identifier = postType->getIdentifier();
+    if (!zowp::confirmDeletion(IDS_POSTTYPE_DELETE_ASK)) return;
     CZoEngineer* engineer = CZoEngineer::getInstance();
     if (!engineer || !engineer->deleteUserPostType(identifier, false)) return;
     m_list.DeleteItem(row);

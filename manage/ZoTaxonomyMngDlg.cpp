@@ -145,11 +145,11 @@ void CZoTaxonomyMngDlg::OnDelete() {
     const int row = zowp::selectedRow(m_list);
     const CZoTaxonomy* taxonomy = zowp::selectedData<const CZoTaxonomy>(m_list);
     if (!taxonomy || taxonomy->isBuiltIn()) return;
+    // A copy: the host deletes the object that holds the identifier.
+    const CString identifier = taxonomy->getIdentifier();
     if (!zowp::confirmDeletion(IDS_TAXONOMY_DELETE_ASK)) return;
     CZoEngineer* engineer = CZoEngineer::getInstance();
     if (m_postType && engineer) {
-        // A copy: the host deletes the object that holds the identifier.
-        const CString identifier = taxonomy->getIdentifier();
         if (engineer->deleteUserTaxonomy(m_postType->getIdentifier(), identifier)) {
             m_list.DeleteItem(row);
             zowp::selectRow(m_list, row);
