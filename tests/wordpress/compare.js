@@ -306,6 +306,9 @@ async function main() {
         check(wp.root && pv.root, where, `root element missing in ${wp.root ? 'the preview' : 'WordPress'}`);
         if (!wp.root || !pv.root) return;
         part.targets.forEach((t, k) => {
+          // Inside a post's content the elements are the author's, not the theme's
+          // (the preview's sample body has every heading, the seeded posts have not).
+          if (/\.entry-content\s+\S/.test(t.selector)) return;
           const ok = wp.targets[k] === pv.targets[k] && wp.targets[k] >= 0;
           const state = (v) => (v < 0 ? 'is no valid selector' : v ? 'matches' : 'matches nothing');
           check(ok, where, `style target "${t.label}" ${t.selector}: ${state(pv.targets[k])} in the preview, ` +
