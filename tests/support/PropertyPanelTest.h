@@ -51,6 +51,8 @@ protected:
     // backend draws (the win32 one does).
     void screenshot(const std::string& name) {
 #ifdef ZOWP_SCREENSHOT_DIR
+        frame->ShowWindow(SW_SHOW);  // a child of a hidden frame is drawn nowhere
+        panel->ShowWindow(SW_SHOW);
         zo::testing::saveScreenshot(*panel, std::string(ZOWP_SCREENSHOT_DIR) + "/" + name + ".png");
 #else
         (void)name;
