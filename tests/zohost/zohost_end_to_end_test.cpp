@@ -2,7 +2,10 @@
 // writes previews and themes; the tests look for what the parts produce in them.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
+#include <sstream>
 
 #include "zohost_runner.h"
 
@@ -99,6 +102,39 @@ TEST_F(ZohostSmallSite, ThemePhpPassesLint) {
         EXPECT_EQ(std::system(command.c_str()), 0) << entry.path() << ":\n" << readFile(entry.path());
     }
     EXPECT_GE(files, 3) << "index.php, functions.php and the entry template";
+}
+
+// The theme runs: functions.php registers what the templates use, and a template
+// renders each part's code against WordPress stand-ins.
+TEST_F(ZohostSmallSite, ThemeRunsAgainstWordPressStandIns) {
+    ASSERT_EQ(s_theme.status, 0) << describe(s_theme);
+    if (!zohost_test::hasPhp()) GTEST_SKIP() << "php is not installed";
+    const fs::path here = fs::path(ZOWP_SOURCE_DIR) / "tests";
+    const fs::path log = s_out / "render.json";
+    const std::string command = "php '" + (here / "zohost/render_theme.php").string() + "' '" + (s_out / "theme").string() +
+                                "' index.php '" + (here / "theme/wp_stubs.php").string() + "' '" +
+                                (kFixtures / "wp-scenario.json").string() + "' >'" + log.string() + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << readFile(log);
+    std::istringstream lines(readFile(log));
+    std::string registeredLine, renderedLine;
+    std::getline(lines, registeredLine);
+    std::getline(lines, renderedLine);
+    const auto registered = nlohmann::json::parse(registeredLine, nullptr, false);
+    const auto rendered = nlohmann::json::parse(renderedLine, nullptr, false);
+    ASSERT_FALSE(registered.is_discarded() || rendered.is_discarded()) << readFile(log);
+
+    const nlohmann::json sidebar = nlohmann::json::array({"Side 'quoted' \\ name"});
+    EXPECT_EQ(registered["sidebars"], sidebar) << "functions.php registers the widget area by its name";
+    EXPECT_EQ(rendered["sidebars"], sidebar) << "the template asks for the same name";
+    EXPECT_EQ(registered["post_types"]["news"], "News 'n' views");
+    EXPECT_EQ(registered["taxonomies"]["topic"], nlohmann::json::array({"news", "Topic", true}));
+    // The child term is inserted under the term of its parent.
+    EXPECT_EQ(registered["terms"], nlohmann::json::parse(R"([["topic","top",0,"it's \\ top"],["topic","child",1,""]])"));
+    ASSERT_EQ(rendered["queries"].size(), 1u) << renderedLine;
+    EXPECT_EQ(rendered["queries"][0]["post_type"], "news");
+    EXPECT_EQ(rendered["queries"][0]["order"], "ASC");
+    expectInOrder(rendered["html"].get<std::string>(),
+                  {"Intro &amp; welcome", "Rendered post", "widget-area", "Log in", "Outro"}, "rendered index.php");
 }
 
 TEST_F(ZohostSmallSite, PartsListsTemplatesIdsAndStyleTargets) {
