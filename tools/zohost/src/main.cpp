@@ -87,6 +87,11 @@ int main(int argc, char** argv) {
     }
     if (command == "templates") return listTemplates(modulePath);
 
+    // "parts PAGE" alone: a PAGE that is no folder names a page of the bundled site.
+    std::error_code ec;
+    if (command == "parts" && positional.size() == 1 &&
+        !std::filesystem::is_directory(zohost::pathFromUtf8(positional[0]), ec))
+        positional.insert(positional.begin(), defaultSite());
     const std::string sitePath = positional.empty() ? defaultSite() : positional[0];
     if (positional.size() > 1) options.page = positional[1];
     try {
