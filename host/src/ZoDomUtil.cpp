@@ -94,7 +94,9 @@ void CZoDomUtil::removeAttr(Element* element, const CString& name) {
 CString CZoDomUtil::getValue(const Element* element) { return element ? element->getTextContent() : CString(); }
 
 bool CZoDomUtil::getValue(const Element* element, CString& value) {
-    if (!element || !element->hasChildNodes()) return false;
+    // Every element has a value, empty when it holds nothing: a page saved with an
+    // empty value and read again must give the empty value back, not "no value".
+    if (!element) return false;
     value = element->getTextContent();
     return true;
 }

@@ -1,5 +1,5 @@
-// CZoDomUtil::getValue with a found flag: a stored empty text is a value, an element
-// holding nothing is none.
+// CZoDomUtil::getValue with a found flag: only a missing element has no value; an
+// element holding nothing (as a saved and re-read empty value is) has the empty one.
 #include <gtest/gtest.h>
 
 #include "host/ZoDomUtil.h"
@@ -9,8 +9,9 @@ TEST(DomUtilValue, FoundFlagTellsEmptyFromNothing) {
     dom::Element* e = doc.createElement(u"name");
     CString value = u"untouched";
     EXPECT_FALSE(CZoDomUtil::getValue(nullptr, value));
-    EXPECT_FALSE(CZoDomUtil::getValue(e, value)) << "no node at all";
     EXPECT_EQ(value.toUtf8(), "untouched");
+    EXPECT_TRUE(CZoDomUtil::getValue(e, value)) << "no node at all: the empty value";
+    EXPECT_EQ(value.toUtf8(), "");
 
     CZoDomUtil::setValue(e, u"");
     EXPECT_TRUE(CZoDomUtil::getValue(e, value)) << "a stored empty text";

@@ -21,8 +21,14 @@ TEST(WidgetAreaName, DefaultWhileNothingIsStored) {
     EXPECT_EQ(w.part->getWidgetAreaName().toUtf8(), "ウィジェットエリア") << "no name element";
     EXPECT_EQ(nameElementCount(w.element), 0) << "reading creates nothing";
 
+}
+
+TEST(WidgetAreaName, EmptyNameElementFromAPageReadsEmpty) {
+    // What a saved page holds after the name was cleared: the element without text.
+    WidgetArea w;
     CZoDomUtil::addElement(w.element, u"name");
-    EXPECT_EQ(w.part->getWidgetAreaName().toUtf8(), "ウィジェットエリア") << "a name element holding nothing";
+    ASSERT_TRUE(w.attach());
+    EXPECT_EQ(w.part->getWidgetAreaName().toUtf8(), "");
 }
 
 TEST(WidgetAreaName, FirstWriteCreatesTheElementLaterWritesReuseIt) {
