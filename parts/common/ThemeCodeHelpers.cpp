@@ -37,4 +37,50 @@ CString singleQuoteLiteral(CString text) {
     return text;
 }
 
+namespace {
+constexpr char16_t kSeal = u'\uE000';
+constexpr char16_t kSealedSeal = u'\uE001';    // kSeal kSealedSeal stands for kSeal itself
+constexpr char16_t kSealedMarker = u'\uE002';  // kSeal kSealedMarker stands for "<#"
+}  // namespace
+
+CString sealedLiteral(CString text) {
+    CZoWordPressConverter::escSingleQuote(text);
+    return sealed(text);
+}
+
+CString sealed(const CString& text) {
+    const std::u16string& in = text.str();
+    std::u16string out;
+    out.reserve(in.size());
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        if (in[i] == kSeal) {
+            out += kSeal;
+            out += kSealedSeal;
+        } else if (in[i] == u'<' && i + 1 < in.size() && in[i + 1] == u'#') {
+            out += kSeal;
+            out += kSealedMarker;
+            ++i;
+        } else {
+            out += in[i];
+        }
+    }
+    return CString(std::move(out));
+}
+
+void unseal(CString& text) {
+    const std::u16string& in = text.str();
+    if (in.find(kSeal) == std::u16string::npos) return;
+    std::u16string out;
+    out.reserve(in.size());
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        if (in[i] == kSeal && i + 1 < in.size() && (in[i + 1] == kSealedSeal || in[i + 1] == kSealedMarker)) {
+            if (in[i + 1] == kSealedSeal) out += kSeal; else out += u"<#";
+            ++i;
+        } else {
+            out += in[i];
+        }
+    }
+    text = CString(std::move(out));
+}
+
 }  // namespace ThemeCode

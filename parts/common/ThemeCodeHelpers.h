@@ -57,4 +57,15 @@ CString partClassValue(const CZoSite* site, const CString& partClass);
 CString htmlText(CString text);            // CZoWordPressConverter::escHtml
 CString singleQuoteLiteral(CString text);  // CZoWordPressConverter::escSingleQuote
 
+// Values typed by the user go into the text before later markers are searched, so
+// a value holding marker text ("<#pagenation#>") would receive a later block inside
+// its PHP literal. sealedLiteral escapes like singleQuoteLiteral and also seals
+// every "<#" of the value so no later step finds it; unseal, on the finished text,
+// gives back exactly what was typed. Sealing uses the private-use character U+E000,
+// which template files do not hold.
+CString sealedLiteral(CString text);
+// Seals without escaping (for values already escaped, or that need no escape).
+CString sealed(const CString& text);
+void unseal(CString& text);
+
 }  // namespace ThemeCode

@@ -12,7 +12,7 @@
 using ThemeCode::fillAll;
 using ThemeCode::fillFirst;
 using ThemeCode::fillFirstWith;
-using ThemeCode::singleQuoteLiteral;
+using ThemeCode::sealedLiteral;
 
 namespace {
 
@@ -86,27 +86,30 @@ bool PostListThemeCode::build(CString& code) const {
     if (!ThemeCode::loadTemplate(query, blog ? QUERY_POSTS : QUERY_CUSTOM_POSTS)) return false;
 
     // The order matters: a value inserted here is searched by the later steps like
-    // the template's own text (the loop body's markers are filled this way).
+    // the template's own text (the loop body's markers are filled this way). What
+    // the user typed is sealed, so that it stays the text of its literal.
     fillFirst(query, u"post-loop", loopBody);
     fillFirst(query, u"id", m_part.getPartId());
     fillFirst(query, u"view-type", CZoPartPostList::viewTypeKey(m_part.getViewType()));
     fillFirstWith(query, u"post-list-class", [this] { return ThemeCode::partClassValue(m_part.getSite(), PART_CLASS); });
     if (!blog) {
-        fillAll(query, u"post-type", postType->getIdentifier());
-        fillAll(query, u"category-key", postType->getCategoryKey());
+        fillAll(query, u"post-type", ThemeCode::sealed(postType->getIdentifier()));
+        fillAll(query, u"category-key", ThemeCode::sealed(postType->getCategoryKey()));
     }
-    fillFirstWith(query, u"area-title", [this] { return ThemeCode::htmlText(m_part.getTitle()); });
+    fillFirstWith(query, u"area-title", [this] { return ThemeCode::sealed(ThemeCode::htmlText(m_part.getTitle())); });
     fillFirstWith(query, u"posts-per-page", [this] { return CString::Formatted(u"%d", m_part.getPostsPerPage()); });
-    fillFirstWith(query, u"order", [this] { return singleQuoteLiteral(m_part.getOrder()); });
-    fillFirstWith(query, u"orderby", [this] { return singleQuoteLiteral(m_part.getOrderKey()); });
+    fillFirstWith(query, u"order", [this] { return sealedLiteral(m_part.getOrder()); });
+    fillFirstWith(query, u"orderby", [this] { return sealedLiteral(m_part.getOrderKey()); });
     fillFirst(query, u"paged", m_part.getPagination() ? u"$paged" : u"1");
     if (blog)
-        fillFirstWith(query, u"category-value", [this] { return singleQuoteLiteral(m_part.getDisplayFilter()); });
+        fillFirstWith(query, u"category-value", [this] { return sealedLiteral(m_part.getDisplayFilter()); });
     else if (!fillTaxonomyFilter(query, *postType))
         return false;
     if (!fillPaginationBlock(query)) return false;
 
-    code += query.getText();
+    CString text = query.getText();
+    ThemeCode::unseal(text);
+    code += text;
     return true;
 }
 
@@ -127,11 +130,11 @@ bool PostListThemeCode::fillTaxonomyFilter(CZoTextConverter& query, const CZoPos
             for (const auto& [taxonomy, values] : groups) {
                 CZoTextConverter clauseCopy = clause;
                 CZoTextConverter argumentCopy = argument;
-                const CString taxonomyLiteral = singleQuoteLiteral(taxonomy);
+                const CString taxonomyLiteral = sealedLiteral(taxonomy);
                 clauseCopy.replaceAll(taxonomyLiteral);
                 fillAll(argumentCopy, u"category-key", taxonomyLiteral);
                 if (clauseCopy.find(makeMarker(u"category-value"))) {
-                    const CString valuesLiteral = singleQuoteLiteral(joinValues(values));
+                    const CString valuesLiteral = sealedLiteral(joinValues(values));
                     clauseCopy.replace(valuesLiteral);
                     fillAll(argumentCopy, u"category-value", valuesLiteral);
                 }

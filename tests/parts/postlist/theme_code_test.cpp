@@ -497,6 +497,9 @@ const Hostile HOSTILE[] = {
     {"script", "<script>alert(\"x\")</script>"},
     {"line breaks", "one\ntwo\r\nthree"},
     {"ampersand and kana", "R&D お知らせ"},
+    // Marker text typed by the user must stay text, not receive a later block.
+    {"marker text", "<#category-value#><#tax-query#><#tax-query-arg#><#pagenation#>"},
+    {"private-use characters", "\xEE\x80\x80\xEE\x80\x82<#\xEE\x80\x81"},
 };
 
 TEST_F(PostListRealThemeTest, HostileValuesStillGiveValidPhp) {
