@@ -41,6 +41,9 @@ void CZoPartPostList::accept(CZoPartVisitor* visitor) {
 }
 
 bool CZoPartPostList::_attach(dom::Document* document, CErrorInfo* errorInfo) {
+    // Attached again without a detach: leave the site registered with before, so
+    // that no site keeps a pointer to a part that is no longer listening.
+    stopListening();
     bool shown;
     if (CZoDomUtil::getName(getElement()) == u"content")
         shown = ArchiveEntryPreview(*this).build(document, errorInfo);
@@ -49,16 +52,23 @@ bool CZoPartPostList::_attach(dom::Document* document, CErrorInfo* errorInfo) {
     else
         shown = createErrorView(document);
 
-    if (shown && getSite()) getSite()->addSiteListener(this);
+    if (shown && getSite()) {
+        getSite()->addSiteListener(this);
+        m_listeningSite = getSite();
+    }
     m_listening = shown;
     return shown;
 }
 
+void CZoPartPostList::stopListening() {
+    if (!m_listening) return;
+    m_listening = false;
+    if (m_listeningSite) m_listeningSite->removeSiteListener(this);
+    m_listeningSite = nullptr;
+}
+
 void CZoPartPostList::detach() {
-    if (m_listening) {
-        m_listening = false;
-        if (getSite()) getSite()->removeSiteListener(this);
-    }
+    stopListening();
     for (CZoPart* child : m_childParts) {
         child->detach();
         child->release();

@@ -71,6 +71,9 @@ protected:
     bool _attach(dom::Document* document, CErrorInfo* errorInfo) override;
 
 private:
+    void stopListening();
+
+private:
     friend class PostListPreview;  // the preview builders fill the view and the child parts
     friend class PostListSettingsReader;
     friend class ArchiveEntryPreview;
@@ -88,5 +91,6 @@ private:
     CString m_displayFilter;
     std::vector<CZoPart*> m_childParts;
     bool m_listening = false;
+    CZoSite* m_listeningSite = nullptr;  // the site registered with while listening
     CString m_viewTypeKeyword;  // as read, for the preview's class
 };

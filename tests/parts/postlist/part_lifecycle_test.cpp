@@ -168,8 +168,8 @@ TEST_F(LifecycleTest, DetachAfterAFailedAttach) {
     EXPECT_TRUE(ContentLog::events.empty());
 
     // Attached again by the host onto broken settings: the content parts of the
-    // earlier attach are still released, and the listener, no longer counted as
-    // registered, is not touched.
+    // earlier attach are still released, and the site no longer holds the part,
+    // which stopped listening when it was attached again.
     makeList();
     ASSERT_TRUE(part->attach(partElement, &doc, &site, &errors));
     dom::Element* broken = CZoDomUtil::addElement(body, u"div");
@@ -177,8 +177,18 @@ TEST_F(LifecycleTest, DetachAfterAFailedAttach) {
     EXPECT_FALSE(part->isListening());
     part->detach();
     EXPECT_EQ(ContentLog::events, (std::vector<std::string>{"detach body A", "destroy body A", "detach body B", "destroy body B"}));
-    EXPECT_TRUE(site.hasSiteListener(part));
-    site.removeSiteListener(part);
+    EXPECT_FALSE(site.hasSiteListener(part));
+}
+
+TEST_F(LifecycleTest, AttachedAgainToAnotherSiteLeavesTheFirst) {
+    makeList();
+    ASSERT_TRUE(attachPart());
+    CZoSite other;
+    ASSERT_TRUE(part->attach(partElement, &doc, &other, &errors));
+    EXPECT_FALSE(site.hasSiteListener(part));
+    EXPECT_TRUE(other.hasSiteListener(part));
+    part->detach();
+    EXPECT_FALSE(other.hasSiteListener(part));
 }
 
 TEST_F(LifecycleTest, UpdateRebuildsOnlyWhenTheSettingsChanged) {
