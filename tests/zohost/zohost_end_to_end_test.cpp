@@ -186,7 +186,7 @@ const char* const kOnePage = R"({ "pages": [ { "html": "index.html", "file": "pa
 
 const MalformedCase kMalformed[] = {
     {"json syntax", "{\n  \"wordpress\": true,\n  \"pages\": [ }\n", kGoodPage, "site.json", 3, "not valid JSON"},
-    {"xhtml mismatch", kOnePage, "<html>\n<body>\n<p>open\n</body>\n</html>", "page.xhtml", 4, "Start-end tags mismatch"},
+    {"xhtml mismatch", kOnePage, "<html>\n<body>\n<p>open\n</body>\n</html>", "page.xhtml", 4, "invalid closing tag name"},
     {"missing page file", kOnePage, "", "page.xhtml", 0, "cannot be read"},
     {"unknown member", R"({ "wordpres": true })", kGoodPage, "site.json", 0, "unknown member \"wordpres\""},
     {"unknown post type", R"({ "pages": [ { "kind": "list", "post-type": "nope", "html": "a.html" } ] })", kGoodPage,

@@ -1,10 +1,13 @@
-// pugixml reads the text; its tree is then copied into a dom::Document, iteratively
-// so that deep documents cost no stack.
+// rapidxml checks the text and finds its nodes; it reads without changing the text
+// (no terminators, no reference translation), so every name and value points into
+// the text. The reader translates the references itself and brings back the text
+// of white space alone between two pieces of markup, which rapidxml does not keep.
+// The copy into the dom::Document is iterative, so that deep documents cost no stack.
 #include "xhtml_reader.h"
 
-#include <pugixml.hpp>
+#include <rapidxml/rapidxml.hpp>
 
-#include <utility>
+#include <string_view>
 #include <vector>
 
 #include "site_error.h"
@@ -13,43 +16,194 @@ namespace zohost {
 
 namespace {
 
-CString utf8(const char* text) { return CString::fromUtf8(text ? text : ""); }
+using XmlNode = rapidxml::xml_node<char>;
+constexpr std::size_t npos = std::string::npos;
+constexpr int kParseFlags = rapidxml::parse_non_destructive | rapidxml::parse_validate_closing_tags |
+                            rapidxml::parse_comment_nodes | rapidxml::parse_pi_nodes | rapidxml::parse_no_element_values;
 
-int lineAt(const XhtmlSource& source, std::ptrdiff_t offset) {
-    if (offset < 0) return source.firstLine;
-    return source.firstLine - 1 + lineOfOffset(source.text, static_cast<std::size_t>(offset));
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+void appendUtf8(std::string& out, unsigned long cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
 }
+
+// The text of a document being read: the normalised source, and the messages that
+// name a place in it.
+class SourceText {
+public:
+    explicit SourceText(const XhtmlSource& source) : m_source(source), m_text(source.text) {
+        // Line ends are read as "\n", as XML reads them (the count of lines stays).
+        std::size_t at = 0;
+        while ((at = m_text.find("\r\n", at)) != npos) m_text.erase(at, 1);
+    }
+
+    char* data() { return m_text.data(); }
+    const std::string& text() const { return m_text; }
+    std::size_t offsetOf(const char* p) const { return static_cast<std::size_t>(p - m_text.data()); }
+    int lineAt(std::size_t offset) const { return m_source.firstLine - 1 + lineOfOffset(m_text, offset); }
+
+    [[noreturn]] void fail(std::size_t offset, const std::string& what) const {
+        throw SiteError(m_source.label, lineAt(offset), "not well-formed XHTML: " + what);
+    }
+
+    // raw with the five XML entities and the numeric character references translated.
+    CString decode(const char* raw, std::size_t size) const {
+        const std::string_view in(raw, size);
+        std::string out;
+        out.reserve(size);
+        for (std::size_t i = 0; i < in.size(); ++i) {
+            if (in[i] != '&') {
+                out += in[i];
+                continue;
+            }
+            const std::size_t semicolon = in.find(';', i);
+            const std::string_view name = in.substr(i + 1, semicolon == npos ? 0 : semicolon - i - 1);
+            if (semicolon == npos || name.empty() || name.size() > 10)
+                fail(offsetOf(raw + i), "\"&\" starts no entity or character reference");
+            if (name == "lt") out += '<';
+            else if (name == "gt") out += '>';
+            else if (name == "amp") out += '&';
+            else if (name == "quot") out += '"';
+            else if (name == "apos") out += '\'';
+            else if (name[0] == '#') out += codePoint(name, raw + i);
+            else fail(offsetOf(raw + i), "unknown entity &" + std::string(name) + ";");
+            i = semicolon;
+        }
+        return CString::fromUtf8(out);
+    }
+
+private:
+    std::string codePoint(std::string_view name, const char* at) const {
+        const bool hex = name.size() > 1 && name[1] == 'x';
+        const std::string_view digits = name.substr(hex ? 2 : 1);
+        unsigned long cp = 0;
+        bool ok = !digits.empty();
+        for (char c : digits) {
+            int d = c >= '0' && c <= '9' ? c - '0' : -1;
+            if (hex && d < 0 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
+            if (hex && d < 0 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+            if (d < 0) ok = false;
+            cp = cp * (hex ? 16 : 10) + static_cast<unsigned long>(d < 0 ? 0 : d);
+        }
+        if (!ok || cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            fail(offsetOf(at), "bad character reference &" + std::string(name) + ";");
+        std::string out;
+        appendUtf8(out, cp);
+        return out;
+    }
+
+    const XhtmlSource& m_source;
+    std::string m_text;
+};
+
+// Where a node's markup or text starts in the text, npos when the reader does not know.
+std::size_t startOf(const XmlNode* node, const SourceText& text) {
+    switch (node->type()) {
+        case rapidxml::node_element: return text.offsetOf(node->name()) - 1;    // "<name"
+        case rapidxml::node_data: return text.offsetOf(node->value());
+        case rapidxml::node_cdata: return text.offsetOf(node->value()) - 9;     // "<![CDATA["
+        case rapidxml::node_comment: return text.offsetOf(node->value()) - 4;   // "<!--"
+        case rapidxml::node_pi: return text.offsetOf(node->name()) - 2;         // "<?"
+        default: return npos;
+    }
+}
+
+// The white space just before offset, back to the last piece of markup.
+std::string_view spaceBefore(const std::string& text, std::size_t offset) {
+    std::size_t from = offset;
+    while (from > 0 && isSpace(text[from - 1])) --from;
+    return std::string_view(text).substr(from, offset - from);
+}
+
+// Where the end tag of the element whose markup ends just before next starts ("</"),
+// npos for an empty-element tag ("<a/>") or when next is unknown.
+std::size_t endTagBefore(const std::string& text, std::size_t next) {
+    if (next == npos) return npos;
+    std::size_t close = next;
+    while (close > 0 && isSpace(text[close - 1])) --close;
+    if (close < 2 || text[close - 1] != '>' || text[close - 2] == '/') return npos;
+    return text.rfind('<', close - 1);
+}
+
+struct Pending {
+    const XmlNode* node;
+    dom::Element* element;
+    std::size_t endTag;  // where the node's end tag starts, npos when it has none
+};
 
 }  // namespace
 
 std::unique_ptr<dom::Document> readXhtml(const XhtmlSource& source, std::map<const dom::Element*, int>* lines) {
-    pugi::xml_document xml;
-    const unsigned options = pugi::parse_default | pugi::parse_ws_pcdata;
-    const pugi::xml_parse_result result =
-        xml.load_buffer(source.text.data(), source.text.size(), options, pugi::encoding_utf8);
-    if (!result)
-        throw SiteError(source.label, lineAt(source, result.offset),
-                        std::string("not well-formed XHTML: ") + result.description());
-    const pugi::xml_node root = xml.document_element();
+    SourceText text(source);
+    auto xml = std::make_unique<rapidxml::xml_document<char>>();
+    try {
+        xml->parse<kParseFlags>(text.data());
+    } catch (const rapidxml::parse_error& e) {
+        text.fail(text.offsetOf(e.where<char>()), e.what());
+    }
+    const XmlNode* root = xml->first_node();
+    while (root && root->type() != rapidxml::node_element) root = root->next_sibling();
     if (!root) throw SiteError(source.label, 0, "no root element");
+    for (const XmlNode* n = root->next_sibling(); n; n = n->next_sibling())
+        if (n->type() == rapidxml::node_element) text.fail(startOf(n, text), "more than one root element");
 
     auto document = std::make_unique<dom::Document>();
-    std::vector<std::pair<pugi::xml_node, dom::Node*>> pending{{root, document.get()}};
-    while (!pending.empty()) {
-        auto [node, parent] = pending.back();
-        pending.pop_back();
-        if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
-            parent->appendChild(document->createTextNode(utf8(node.value())));
-            continue;
-        }
-        if (node.type() != pugi::node_element) continue;
-        dom::Element* element = document->createElement(utf8(node.name()));
-        for (const pugi::xml_attribute& a : node.attributes()) element->setAttribute(utf8(a.name()), utf8(a.value()));
+    const auto newElement = [&](const XmlNode* node, dom::Node* parent) {
+        dom::Element* element = document->createElement(text.decode(node->name(), node->name_size()));
+        for (const auto* a = node->first_attribute(); a; a = a->next_attribute())
+            element->setAttribute(text.decode(a->name(), a->name_size()), text.decode(a->value(), a->value_size()));
         parent->appendChild(element);
-        if (lines) (*lines)[element] = lineAt(source, node.offset_debug());
-        // Children go on the stack last first, so that they are appended in order.
-        for (pugi::xml_node child = node.last_child(); child; child = child.previous_sibling())
-            pending.emplace_back(child, element);
+        if (lines) (*lines)[element] = text.lineAt(startOf(node, text));
+        return element;
+    };
+    const auto addSpace = [&](dom::Element* parent, std::size_t before) {
+        const std::string_view space = spaceBefore(text.text(), before);
+        if (!space.empty()) parent->appendChild(document->createTextNode(CString::fromUtf8(std::string(space))));
+    };
+
+    const std::size_t afterRoot = root->next_sibling() ? startOf(root->next_sibling(), text) : text.text().size();
+    std::vector<Pending> pending{{root, newElement(root, document.get()), endTagBefore(text.text(), afterRoot)}};
+    while (!pending.empty()) {
+        const Pending current = pending.back();
+        pending.pop_back();
+        bool afterText = false;  // rapidxml's text runs up to the next markup, its white space included
+        for (const XmlNode* child = current.node->first_node(); child; child = child->next_sibling()) {
+            const std::size_t start = startOf(child, text);
+            if (!afterText && child->type() != rapidxml::node_data && start != npos) addSpace(current.element, start);
+            afterText = child->type() == rapidxml::node_data;
+            switch (child->type()) {
+                case rapidxml::node_data:
+                    current.element->appendChild(
+                        document->createTextNode(text.decode(child->value(), child->value_size())));
+                    break;
+                case rapidxml::node_cdata:
+                    current.element->appendChild(document->createTextNode(
+                        CString::fromUtf8(std::string(child->value(), child->value_size()))));
+                    break;
+                case rapidxml::node_element: {
+                    const XmlNode* next = child->next_sibling();
+                    const std::size_t after = next ? startOf(next, text) : current.endTag;
+                    pending.push_back({child, newElement(child, current.element), endTagBefore(text.text(), after)});
+                    break;
+                }
+                default: break;  // comments and processing instructions are dropped
+            }
+        }
+        if (!afterText && current.endTag != npos) addSpace(current.element, current.endTag);
     }
     return document;
 }
