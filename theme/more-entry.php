@@ -2,11 +2,9 @@
 /*
  * "More" link of a post list without page navigation. Inserted as it is by
  * the query template after the entries, inside the list's root element; uses
- * the template's $zowp_query and $zowp_list_url (the list of all posts of the
- * post type). Shown only when the post type has more posts than the list
- * shows.
+ * the template's $zowp_list_url (the list of all posts of the post type).
+ * Always written, however many posts the list has: the editor shows the link
+ * on every such list, and the theme shows what the user saw there.
  */
-if ( $zowp_query->max_num_pages > 1 ) :
-	?>
+?>
 <div class="mur-more-entry"><a href="<?php echo esc_url( $zowp_list_url ); ?>">» 続きを読む</a></div>
-<?php endif; ?>

@@ -480,27 +480,25 @@ if ( $root ) {
 	check( 'pagination/single-page', array() === select( $root, '&> nav' ), 'navigation shown for a list of one page' );
 }
 
-// The "more" link: to the post type's list, only when there are more posts.
+// The "more" link: to the post type's list, written however many posts the
+// list has (the editor shows it on every list without page navigation).
 $more_cases = array(
-	// case => post type, pages, expected link (null: no block)
-	'more/blog-more-pages'   => array( 'post', 2, 'http://example.test/list/post/' ),
-	'more/custom-more-pages' => array( 'item', 4, 'http://example.test/list/item/' ),
-	'more/no-archive'        => array( 'no_archive', 2, 'http://example.test/' ),
-	'more/single-page'       => array( 'item', 1, null ),
+	// case => post type, pages, posts (null: the sample posts), expected link
+	'more/blog-more-pages'   => array( 'post', 2, null, 'http://example.test/list/post/' ),
+	'more/custom-more-pages' => array( 'item', 4, null, 'http://example.test/list/item/' ),
+	'more/no-archive'        => array( 'no_archive', 2, null, 'http://example.test/' ),
+	'more/single-page'       => array( 'item', 1, null, 'http://example.test/list/item/' ),
+	'more/no-posts'          => array( 'item', 0, array(), 'http://example.test/list/item/' ),
 );
-foreach ( $more_cases as $case => [ $type, $pages, $link ] ) {
+foreach ( $more_cases as $case => [ $type, $pages, $posts, $link ] ) {
 	$s      = settings( 'post' === $type, 'simple', array( 'post_type' => $type ) );
-	$result = render( $case, generate_post_list( $s ), scenario( $type, $pages, 1 ) );
+	$result = render( $case, generate_post_list( $s ), scenario( $type, $pages, 1, $posts ) );
 	$root   = $result ? root_element( $case, $result ) : null;
 	if ( $root ) {
 		$more = select( $root, '&> .mur-more-entry> a' );
-		if ( null === $link ) {
-			check( $case, array() === $more, 'more link shown without more posts' );
-		} else {
-			check( $case, 1 === count( $more ) && $link === ( $more[0]['attrs']['href'] ?? null ) && '» 続きを読む' === $more[0]['text'],
-				'more link ' . json_encode( $more[0] ?? null, JSON_UNESCAPED_UNICODE ) );
-			check( $case, $link === ( select( $root, '&> h3> a' )[0]['attrs']['href'] ?? null ), 'heading links to the list' );
-		}
+		check( $case, 1 === count( $more ) && $link === ( $more[0]['attrs']['href'] ?? null ) && '» 続きを読む' === $more[0]['text'],
+			'more link ' . json_encode( $more[0] ?? null, JSON_UNESCAPED_UNICODE ) );
+		check( $case, $link === ( select( $root, '&> h3> a' )[0]['attrs']['href'] ?? null ), 'heading links to the list' );
 	}
 }
 
