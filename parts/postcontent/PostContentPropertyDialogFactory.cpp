@@ -1,7 +1,19 @@
 // The post content part's property dialog: the post list's dialog, opened for the
 // parent post list (the post content part has no dialog of its own).
-#include "parts/postcontent/ZoPartPostContent.h"
+#include <new>
 
-// The post list's property dialog is not built yet; until it is, the part offers
-// no dialog.
-CZoPartDlg* CZoPartPostContent::createPropertyDialog(CWnd* /*parent*/) { return nullptr; }
+#include "parts/postcontent/ZoPartPostContent.h"
+#include "parts/postlist/ZoPartPostList.h"
+#include "parts/postlist/ZoPartPostListDlg.h"
+
+CZoPartDlg* CZoPartPostContent::createPropertyDialog(CWnd* parent) {
+    // Post content parts are made by post lists; any other parent gives a dialog
+    // without a part.
+    auto* postList = dynamic_cast<CZoPartPostList*>(getParent());
+    auto* dialog = new (std::nothrow) CZoPartPostListDlg(postList, parent);
+    if (dialog && !dialog->GetSafeHwnd()) {
+        delete dialog;
+        return nullptr;
+    }
+    return dialog;
+}

@@ -1,5 +1,15 @@
-// The post list's property-dialog factory. The dialog itself is not built yet, so
-// the part offers none for now.
-#include "parts/postlist/ZoPartPostList.h"
+// The post list's property-dialog factory.
+#include <new>
 
-CZoPartDlg* CZoPartPostList::createPropertyDialog(CWnd*) { return nullptr; }
+#include "parts/postlist/ZoPartPostList.h"
+#include "parts/postlist/ZoPartPostListDlg.h"
+
+CZoPartDlg* CZoPartPostList::createPropertyDialog(CWnd* parent) {
+    auto* dialog = new (std::nothrow) CZoPartPostListDlg(this, parent);
+    if (dialog && !dialog->GetSafeHwnd()) {
+        // No window (the template is missing): nothing the host could close and free.
+        delete dialog;
+        return nullptr;
+    }
+    return dialog;
+}
