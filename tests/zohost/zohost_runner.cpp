@@ -6,8 +6,12 @@
 #include <fstream>
 #include <sstream>
 
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace zohost_test {
 
@@ -15,7 +19,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path runFolder() { return fs::temp_directory_path() / ("zohost-test-" + std::to_string(getpid())); }
+#if defined(_WIN32)
+unsigned long processId() { return GetCurrentProcessId(); }
+#else
+unsigned long processId() { return static_cast<unsigned long>(getpid()); }
+#endif
+
+fs::path runFolder() { return fs::temp_directory_path() / ("zohost-test-" + std::to_string(processId())); }
 
 // Removes this run's scratch folders when the tests end.
 class ScratchCleanup : public ::testing::Environment {
@@ -27,11 +37,82 @@ public:
 };
 [[maybe_unused]] ::testing::Environment* const g_cleanup = ::testing::AddGlobalTestEnvironment(new ScratchCleanup);
 
+#if defined(_WIN32)
+std::wstring wide(const std::string& utf8) {
+    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring out(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
+    return out;
+}
+
+// One argument as the C runtime's command-line reader takes it apart again.
+std::wstring quoted(const std::wstring& arg) {
+    std::wstring out = L"\"";
+    std::size_t backslashes = 0;
+    for (wchar_t c : arg) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        out.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+        backslashes = 0;
+        out += c;
+    }
+    out.append(backslashes * 2, L'\\');
+    return out + L"\"";
+}
+
+// The program beside this test program: the build puts every program in one folder.
+fs::path zohostProgram() {
+    wchar_t buffer[MAX_PATH];
+    const DWORD n = GetModuleFileNameW(nullptr, buffer, MAX_PATH);
+    return fs::path(std::wstring(buffer, n)).parent_path() / fs::path(ZOHOST_EXE).filename();
+}
+
+HANDLE inheritableFile(const fs::path& path) {
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    return CreateFileW(path.wstring().c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+int runProgram(const std::vector<std::string>& args, const fs::path& out, const fs::path& err) {
+    const fs::path program = zohostProgram();
+    std::wstring command = quoted(program.wstring());
+    for (const std::string& a : args) command += L" " + quoted(wide(a));
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = inheritableFile(out);
+    startup.hStdError = inheritableFile(err);
+    PROCESS_INFORMATION process{};
+    const BOOL started = CreateProcessW(program.wstring().c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                        nullptr, &startup, &process);
+    CloseHandle(startup.hStdOutput);
+    CloseHandle(startup.hStdError);
+    if (!started) return -1;
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD status = 0;
+    GetExitCodeProcess(process.hProcess, &status);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return static_cast<int>(status);
+}
+#else
 std::string quoted(const std::string& arg) {
     std::string out = "'";
     for (char c : arg) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return out + "'";
 }
+
+int runProgram(const std::vector<std::string>& args, const fs::path& out, const fs::path& err) {
+    std::string command = quoted(ZOHOST_EXE);
+    for (const std::string& a : args) command += " " + quoted(a);
+    command += " >" + quoted(out.string()) + " 2>" + quoted(err.string());
+    const int raw = std::system(command.c_str());
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+#endif
 }  // namespace
 
 std::string readFile(const fs::path& path) {
@@ -56,12 +137,8 @@ fs::path scratchFolder(const std::string& name) {
 Run runZohost(const std::vector<std::string>& args) {
     static int counter = 0;
     const fs::path logs = scratchFolder("run-" + std::to_string(++counter));
-    std::string command = quoted(ZOHOST_EXE);
-    for (const std::string& a : args) command += " " + quoted(a);
-    command += " >" + quoted((logs / "out").string()) + " 2>" + quoted((logs / "err").string());
     Run run;
-    const int raw = std::system(command.c_str());
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.status = runProgram(args, logs / "out", logs / "err");
     run.out = readFile(logs / "out");
     run.err = readFile(logs / "err");
     return run;
@@ -75,6 +152,10 @@ int lineOf(const fs::path& file, const std::string& needle) {
     return 0;
 }
 
+#if defined(_WIN32)
+bool hasPhp() { return false; }  // the PHP checks run in the native builds
+#else
 bool hasPhp() { return std::system("php -v >/dev/null 2>&1") == 0; }
+#endif
 
 }  // namespace zohost_test
