@@ -1,6 +1,8 @@
 // The list preview of a post list and its entry builders.
 #include "parts/postlist/PostListPreview.h"
 
+#include <algorithm>
+
 #include "host/KavCommon.h"
 #include "host/ZoDomUtil.h"
 #include "host/ZoEngineer.h"
@@ -12,6 +14,10 @@
 namespace {
 
 constexpr int kSampleEntryCount = 5;
+// The most sample entries a WordPress-form preview shows: the count comes from the
+// page file, and a typed or hand-edited "posts-per-page" of two thousand million
+// must not fill the document (and the memory) with identical samples.
+constexpr int kMaxSampleEntryCount = 100;
 
 dom::Element* addLink(dom::Node* parent, const CString& href, const CString& text) {
     dom::Element* a = CZoDomUtil::addElement(parent, u"a");
@@ -67,7 +73,7 @@ bool PostListPreview::build(dom::Document* document, CErrorInfo* errorInfo) {
 void PostListPreview::addEntries(dom::Element* view, std::vector<CZoPage*>& pages, CErrorInfo* errorInfo) {
     std::vector<CZoPage*> entries;
     if (m_wordPress) {
-        const int count = m_part.m_postsPerPage < 1 ? kSampleEntryCount : m_part.m_postsPerPage;
+        const int count = m_part.m_postsPerPage < 1 ? kSampleEntryCount : std::min(m_part.m_postsPerPage, kMaxSampleEntryCount);
         entries.assign(static_cast<std::size_t>(count), nullptr);
     } else {
         if (pages.empty()) {

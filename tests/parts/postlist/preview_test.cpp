@@ -120,7 +120,8 @@ TEST_F(PreviewTest, WordPressFormSampleCountFollowsPostsPerPage) {
         const char16_t* postsPerPage;
         int entries;
     };
-    const Case cases[] = {{u"0", 5}, {u"-2", 5}, {u"", 5}, {u"3", 3}, {u"1", 1}};
+    // The count comes from the page file: a huge one is capped, not honoured.
+    const Case cases[] = {{u"0", 5}, {u"-2", 5}, {u"", 5}, {u"3", 3}, {u"1", 1}, {u"100", 100}, {u"101", 100}, {u"2147483647", 100}};
     for (const Case& c : cases) {
         ASSERT_TRUE(attachList(u"title", {{u"posts-per-page", c.postsPerPage}}));
         const dom::Element* list = CZoDomUtil::getFirstChild(part->getViewElement(), u"ul");
