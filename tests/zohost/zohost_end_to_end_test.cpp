@@ -155,6 +155,26 @@ TEST_F(ZohostSmallSite, PartsListsTemplatesIdsAndStyleTargets) {
     EXPECT_NE(alone.out.find("wp-post-list " + id + "\n"), std::string::npos) << id << "\n" << alone.out;
 }
 
+// The theme registers each widget area by the name its part asks for: an empty name
+// element is the empty name, no name element the part's default name.
+TEST(ZohostWidgetAreaNames, ThemeRegistersTheNamesThePartsAskFor) {
+    const fs::path out = zohost_test::scratchFolder("widget-names");
+    const auto run = runZohost({"theme", (kFixtures / "widget-names").string(), "--out", (out / "theme").string()});
+    ASSERT_EQ(run.status, 0) << describe(run);
+    const std::vector<std::string> names{"", "ウィジェットエリア", "Side"};
+    std::vector<std::string> registered, asked;
+    for (const std::string& n : names) {
+        registered.push_back("'name'          => '" + n + "'");
+        asked.push_back("dynamic_sidebar( '" + n + "' )");
+    }
+    const std::string functions = readFile(out / "theme/functions.php");
+    expectInOrder(functions, registered, "functions.php");
+    EXPECT_EQ(functions.find("register_sidebar", functions.find(registered.back())), std::string::npos)
+        << "one register_sidebar per name:\n" << functions;
+    asked.push_back(asked.front());
+    expectInOrder(readFile(out / "theme/index.php"), asked, "index.php");
+}
+
 TEST(ZohostBrokenPage, ErrorViewStandsInAndTheRestOfThePageIsWritten) {
     const fs::path site = kFixtures / "broken-page";
     const fs::path out = zohost_test::scratchFolder("broken-page");

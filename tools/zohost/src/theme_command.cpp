@@ -19,10 +19,13 @@ namespace zohost {
 
 namespace {
 
-// The widget-area part keeps its name in its first "name" child element.
+// The name a widget-area part asks WordPress for, read as the part reads it (the
+// host knows the part only as a CZoPart): the value of the first "name" child
+// element, even an empty one; without that element, the default name.
 CString widgetAreaName(const dom::Element* element) {
-    const dom::Element* name = CZoDomUtil::getFirstChild(element, u"name");
-    return name ? CZoDomUtil::getValue(name) : CString(u"ウィジェットエリア");
+    CString name;
+    if (CZoDomUtil::getValue(CZoDomUtil::getFirstChild(element, u"name"), name)) return name;
+    return u"ウィジェットエリア";
 }
 
 // HTML comment text that can close neither the comment nor open PHP code.
