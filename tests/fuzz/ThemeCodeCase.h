@@ -28,6 +28,7 @@ struct ThemeCodeOutput {
     const char* part;              // "post-list" or "widget-area"
     CString code;                  // empty when the part wrote nothing
     std::vector<CString> literals; // texts the code must hold as single-quoted literals
+    std::vector<CString> fragments; // texts the code must hold as they are (escaped HTML)
 };
 
 namespace themecase {
@@ -54,7 +55,7 @@ inline CString joined(const std::set<CString>& values) {
 }
 
 inline ThemeCodeOutput postList(FuzzInput& in, CZoEngineer* e) {
-    ThemeCodeOutput result{"post-list", CString(), {}};
+    ThemeCodeOutput result{"post-list", CString(), {}, {}};
     CZoSite site;
     site.setWordPress(true);
     site.setClassQuery(in.flag());
@@ -79,6 +80,9 @@ inline ThemeCodeOutput postList(FuzzInput& in, CZoEngineer* e) {
         part->wpConvert(result.code, false, u"theme", values);
 
         result.literals = {part->getOrder(), part->getOrderKey()};
+        CString title = part->getTitle();
+        CZoWordPressConverter::escHtml(title);
+        result.fragments.push_back(u"\">" + title + u"</a></h3>");
         if (blog) {
             result.literals.push_back(part->getDisplayFilter());
         } else {
@@ -95,7 +99,7 @@ inline ThemeCodeOutput postList(FuzzInput& in, CZoEngineer* e) {
 }
 
 inline ThemeCodeOutput widgetArea(FuzzInput& in, CZoEngineer* e) {
-    ThemeCodeOutput result{"widget-area", CString(), {}};
+    ThemeCodeOutput result{"widget-area", CString(), {}, {}};
     CZoSite site;
     site.setWordPress(true);
     site.setClassQuery(in.flag());

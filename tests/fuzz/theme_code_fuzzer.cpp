@@ -18,6 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::abort();
             }
         }
+        for (const CString& fragment : output.fragments) {
+            if (output.code.Find(fragment) < 0) {
+                std::fprintf(stderr, "%s: the text \"%s\" is not in the code:\n%s\n", output.part,
+                             fragment.toUtf8().c_str(), output.code.toUtf8().c_str());
+                std::abort();
+            }
+        }
     }
     return 0;
 }
