@@ -113,6 +113,14 @@ int runProgram(const std::vector<std::string>& args, const fs::path& out, const 
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }
 #endif
+// The program's output with "\n" line ends: a Windows program's text output ends
+// its lines with "\r\n".
+std::string withLineFeeds(std::string text) {
+    std::size_t at = 0;
+    while ((at = text.find("\r\n", at)) != std::string::npos) text.erase(at, 1);
+    return text;
+}
+
 }  // namespace
 
 std::string readFile(const fs::path& path) {
@@ -139,8 +147,8 @@ Run runZohost(const std::vector<std::string>& args) {
     const fs::path logs = scratchFolder("run-" + std::to_string(++counter));
     Run run;
     run.status = runProgram(args, logs / "out", logs / "err");
-    run.out = readFile(logs / "out");
-    run.err = readFile(logs / "err");
+    run.out = withLineFeeds(readFile(logs / "out"));
+    run.err = withLineFeeds(readFile(logs / "err"));
     return run;
 }
 
