@@ -77,9 +77,12 @@ TEST_F(ControlsTest, DeletingTheSelectedRowLeavesNoSelection) {
     EXPECT_EQ(describe(dlg.notes), describe({{IDC_POSTTYPE_LIST, LVN_ITEMCHANGED, 1, kSelFocus, 0, LVIF_STATE}}));
     EXPECT_EQ(list->GetItemCount(), 2);
     EXPECT_EQ(list->GetNextItem(-1, LVNI_SELECTED), -1);
-    EXPECT_EQ(list->GetNextItem(-1, LVNI_FOCUSED), -1);
+    EXPECT_EQ(list->GetNextItem(-1, LVNI_FOCUSED), 1) << "the focus passes silently to the next row";
     EXPECT_EQ(list->GetItemText(1, 0), u"c");
     EXPECT_EQ(list->GetItemData(1), 102u);
+    list->SetItemState(1, 0, LVIS_FOCUSED);
+    list->DeleteItem(1);
+    EXPECT_EQ(list->GetNextItem(-1, LVNI_FOCUSED), -1) << "no focus, none to pass on";
 }
 
 TEST_F(ControlsTest, DeletingARowBeforeTheSelectionKeepsTheSelectedRow) {
@@ -143,6 +146,12 @@ TEST_F(ControlsTest, ComboSelectionFollowsDeletionsAndInsertions) {
     combo->InsertString(0, u"first");
     EXPECT_EQ(combo->GetCurSel(), 2);
     EXPECT_EQ(combo->SetCurSel(7), CB_ERR);
+#if defined(ZO_BACKEND_WIN32)
+    EXPECT_EQ(combo->GetCurSel(), 2) << "Wine keeps the selection (docs/platform.md)";
+#else
+    EXPECT_EQ(combo->GetCurSel(), -1) << "an index out of range clears the selection";
+#endif
+    EXPECT_EQ(combo->SetCurSel(-1), CB_ERR);
     EXPECT_EQ(combo->GetCurSel(), -1);
 }
 

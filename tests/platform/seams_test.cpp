@@ -100,8 +100,10 @@ TEST(Seams, NestedModalDialogsTakeTheirScriptsInOrder) {
         EXPECT_TRUE(zo::testing::click(dlg, IDCANCEL));
     });
     CDialog outer(IDD_POSTTYPE_MANAGER);
-    EXPECT_EQ(outer.DoModal(), IDCANCEL) << "the outer script did not end it: the layer does";
+    EXPECT_EQ(outer.DoModal(), IDCANCEL);
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+    ASSERT_EQ(s.failures.size(), 1u);
+    EXPECT_NE(s.failures[0].find("left modal dialog 25002 open"), std::string::npos) << s.failures[0];
 }
 
 TEST(Seams, EscapeAndEnterReachTheDialogThroughItsKeyHandling) {

@@ -10,7 +10,17 @@ struct SortCase {
     const char* name;
     Texts inserted;  // in insertion order
     Texts expected;  // the control's order afterwards
+    // Where Wine's controls are known to differ from the documented behaviour that
+    // the headless backend follows (see docs/platform.md); empty when they agree.
+    Texts underWine = {};
 };
+
+const Texts& expectedOrder(const SortCase& c) {
+#if defined(ZO_BACKEND_WIN32)
+    if (!c.underWine.empty()) return c.underWine;
+#endif
+    return c.expected;
+}
 
 std::string show(const std::vector<CString>& items) {
     std::string out;
@@ -43,7 +53,8 @@ const SortCase kComboCases[] = {
     {"ascending input", {u"a", u"b", u"c"}, {u"a", u"b", u"c"}},
     {"descending input", {u"c", u"b", u"a"}, {u"a", u"b", u"c"}},
     {"without case", {u"b", u"A", u"C"}, {u"A", u"b", u"C"}},
-    {"an equal entry found in the middle", {u"post", u"Post", u"POST"}, {u"Post", u"POST", u"post"}},
+    {"an equal entry found in the middle", {u"post", u"Post", u"POST"}, {u"Post", u"POST", u"post"},
+     {u"POST", u"Post", u"post"}},
     {"digits before letters", {u"post", u"10", u"2"}, {u"10", u"2", u"post"}},
     {"underscore before letters", {u"movieb", u"movie_a"}, {u"movie_a", u"movieb"}},
     {"labels with parentheses", {u"movie_genre(ジャンル)", u"movie_area(地域)"}, {u"movie_area(地域)", u"movie_genre(ジャンル)"}},
@@ -56,7 +67,7 @@ TEST_F(SortingTest, ListViewWithSortAscending) {
         ProbeDialog& dlg = open(IDD_POSTTYPE_MANAGER);
         auto* list = static_cast<CListCtrl*>(dlg.GetDlgItem(IDC_POSTTYPE_LIST));
         for (const auto& t : c.inserted) list->InsertItem(list->GetItemCount(), t.c_str());
-        EXPECT_EQ(show(zo::testing::items(dlg, IDC_POSTTYPE_LIST)), show(c.expected)) << c.name;
+        EXPECT_EQ(show(zo::testing::items(dlg, IDC_POSTTYPE_LIST)), show(expectedOrder(c))) << c.name;
         TearDown();
     }
 }
@@ -85,7 +96,7 @@ TEST_F(SortingTest, ComboBoxWithSortAddsBySearch) {
         ProbeDialog& dlg = open(IDD_ADD_FILTER_CATEGORY);
         auto* combo = static_cast<CComboBox*>(dlg.GetDlgItem(IDC_TAXONOMY_COMBO));
         for (const auto& t : c.inserted) combo->AddString(t.c_str());
-        EXPECT_EQ(show(zo::testing::items(dlg, IDC_TAXONOMY_COMBO)), show(c.expected)) << c.name;
+        EXPECT_EQ(show(zo::testing::items(dlg, IDC_TAXONOMY_COMBO)), show(expectedOrder(c))) << c.name;
         TearDown();
     }
 }

@@ -49,6 +49,8 @@ public:
 
     UINT templateId() const { return m_templateId; }
     bool isModal() const { return m_modal; }
+    // True once a running modal dialog has been ended with EndDialog.
+    bool isEnded() const { return m_ended; }
 
     // Not intended to be overridden: the layer's entry for WM_INITDIALOG.
     BOOL zoInitDialog();

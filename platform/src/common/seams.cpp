@@ -68,6 +68,10 @@ void runModalScript(CDialog& dialog) {
         fail("modal dialog " + std::to_string(dialog.templateId()) + " where " + std::to_string(next.templateId) +
              " was expected");
     next.handler(dialog);
+    if (!dialog.isEnded()) {
+        fail("the script left modal dialog " + std::to_string(dialog.templateId()) + " open");
+        dialog.EndDialog(IDCANCEL);
+    }
 }
 
 std::optional<unsigned> choosePopupCommand(CMenu& menu) {

@@ -343,14 +343,18 @@ int HeadlessBackend::listItemCount(WindowId list) {
 }
 
 // A deleted row first loses its selection and focus (reported like any change of
-// state); no other row is selected in its place.
+// state); no other row is selected in its place. The focus, though, passes without
+// a report to the row that takes the deleted row's place (or the new last row).
 bool HeadlessBackend::listDeleteItem(WindowId list, int item) {
     Window* w = findKind(list, Kind::ListView);
     if (!w || item < 0 || item >= static_cast<int>(w->rows.size())) return false;
+    const bool hadFocus = (w->rows[static_cast<std::size_t>(item)].state & LVIS_FOCUSED) != 0;
     changeRowState(*w, item, 0, LVIS_SELECTED | LVIS_FOCUSED);
     w = findKind(list, Kind::ListView);
     if (!w || item >= static_cast<int>(w->rows.size())) return false;
     w->rows.erase(w->rows.begin() + item);
+    if (hadFocus && !w->rows.empty())
+        w->rows[static_cast<std::size_t>(std::min(item, static_cast<int>(w->rows.size()) - 1))].state |= LVIS_FOCUSED;
     return true;
 }
 

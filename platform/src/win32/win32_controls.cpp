@@ -1,7 +1,7 @@
 // Win32 controls through their messages, and the user actions of the test kit.
-#include <commctrl.h>
-
 #include "win32_backend.h"
+
+#include <commctrl.h>
 
 namespace zo::platform::win32 {
 namespace {

@@ -1,8 +1,8 @@
 // Win32 windows: dialogs from templates, the dialog procedure, the modal loop,
 // the window tree, focus, geometry, keyboard and the factory.
-#include <commctrl.h>
-
 #include "win32_backend.h"
+
+#include <commctrl.h>
 
 namespace zo::platform {
 
