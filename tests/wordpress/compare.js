@@ -23,20 +23,27 @@ const path = require('path');
 
 // The post lists whose posts are compared: page id, the list's position among
 // the page's post lists, and what is checked beyond the titles of page 1.
+// A list without an order key keeps the site's list order in the preview, and
+// WordPress sorts it by date, newest first: the sample's page lists hold their
+// posts newest first, as the editor's own lists do, so that both show the same.
+// A list without an order key but with the order "ASC" is therefore not in the
+// sample (WordPress would list it oldest first, the preview newest first).
+// The content-area lists of the archive and post pages are not in this table:
+// see the structure check.
 const LISTS = [
-  // page      n  settings, for the reader of failures              checks
-  ['home',     0, 'news, date view, date DESC, 5 per page',         ['more']],
-  ['home',     1, 'post, full view, date DESC, 3 per page, pages',  ['page2']],
-  ['blog',     0, 'post, content view, category 技術, 6 per page',  ['more']],
-  ['news',     0, 'news, simple view, title ASC, 10 per page',      ['more']],
-  ['works',    0, 'works, thumbnail view, works_area 東京',          []],
-  ['works',    1, 'works, title view, category key value Web',      []],
-  ['about',    0, 'post, title view, date, 5 per page',             []],
-  ['checks',   0, 'post, title view, CSS and 技術, date ASC',        []],
-  ['checks',   1, 'news, title view, title DESC, 4 per page',       ['more']],
-  ['checks',   2, 'works, date view, 東京;works_area and Web, ASC', []],
-  ['checks',   3, 'post, title view, 日記 and CSS: no post',         ['noposts']],
-  ['checks',   4, 'news, simple view, date ASC, 4 per page, pages', ['page2']],
+  // page      n  settings, for the reader of failures                   checks
+  ['home',     0, 'news, date view, date DESC, 5 per page',              ['more']],
+  ['home',     1, 'post, full view, date DESC, 3 per page, pages',       ['page2']],
+  ['blog',     0, 'post, content view, category 技術, date DESC, 6 per page', ['more']],
+  ['blog',     1, 'post, title view, CSS and 技術, date ASC',            []],
+  ['blog',     2, 'post, title view, 日記 and PHP: no post',             ['noposts']],
+  ['news',     0, 'news, simple view, title ASC, 10 per page',           ['more']],
+  ['news',     1, 'news, title view, title DESC, 4 per page',            ['more']],
+  ['news',     2, 'news, simple view, date ASC, 4 per page, pages',      ['page2']],
+  ['works',    0, 'works, thumbnail view, works_area 東京, no order key', ['more']],
+  ['works',    1, 'works, title view, category key value Web, no order key', []],
+  ['works',    2, 'works, date view, 東京;works_area and Web, date ASC', []],
+  ['about',    0, 'post, title view, date, no order (DESC), 5 per page', []],
 ];
 
 const NO_POSTS = '投稿記事がありません。';
@@ -49,13 +56,17 @@ function args() {
 
 // --- Chromium over --remote-debugging-pipe: JSON messages ended by a NUL byte.
 class Browser {
-  constructor() {
-    this.profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zowp-chromium-'));
+  // pidFile: where the browser's process id goes, for the caller to stop it
+  // should this program be killed before it closes the browser.
+  // profileParent: the folder that receives the browser's profile folder.
+  constructor(pidFile, profileParent) {
+    this.profile = fs.mkdtempSync(path.join(profileParent || os.tmpdir(), 'zowp-chromium-'));
     this.proc = spawn('chromium', ['--headless', '--no-sandbox', '--disable-gpu', '--remote-debugging-pipe',
       '--no-first-run', '--disable-extensions', '--disable-background-networking', '--hide-scrollbars',
       `--user-data-dir=${this.profile}`, '--allow-file-access-from-files', 'about:blank'],
     { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
     this.proc.stderr.on('data', () => {});
+    if (pidFile) fs.writeFileSync(pidFile, `${this.proc.pid}\n`);
     this.next = 1;
     this.waiting = new Map();
     this.listeners = [];
@@ -127,11 +138,22 @@ class Browser {
     fs.writeFileSync(file, Buffer.from(data, 'base64'));
   }
 
+  // Asks the browser to quit and waits for it (killing it if it does not), then
+  // removes its profile: once the browser is gone nothing writes there.
   async close() {
-    const exited = new Promise((resolve) => this.proc.once('exit', resolve));
-    this.proc.kill();
+    const exited = new Promise((resolve) => {
+      if (this.proc.exitCode !== null || this.proc.signalCode !== null) resolve();
+      else this.proc.once('exit', resolve);
+    });
+    const timer = setTimeout(() => this.proc.kill('SIGKILL'), 5000);
+    this.send('Browser.close').catch(() => this.proc.kill('SIGKILL'));
     await exited;
-    fs.rmSync(this.profile, { recursive: true, force: true });
+    clearTimeout(timer);
+    try {
+      fs.rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+    } catch (e) {
+      console.error(`the browser's profile ${this.profile} stays: ${e.message}`);
+    }
   }
 }
 
@@ -182,10 +204,17 @@ async function main() {
   const partsByPage = new Map(JSON.parse(fs.readFileSync(a.parts, 'utf8')).map((p) => [p.id, p]));
   const previewFile = (folder, page) => 'file://' + path.join(folder, 'pages', page.html.replace(/\\/g, '/'));
   const sourceOf = (page) => fs.readFileSync(path.join(a.site, page.html.replace(/\.html$/, '.xhtml')), 'utf8');
-  // The classes of each part's root in the editor: the part class "zo-" + the
-  // template name, and the classes of the part element in the page's source.
-  const partClasses = (page) => [...sourceOf(page).matchAll(/<\w+([^>]*\bdata-zo-part="([^"]*)"[^>]*)>/g)]
-    .map((m) => [`zo-${m[2]}`, ...((m[1].match(/\bclass="([^"]*)"/) || [])[1] || '').split(/\s+/).filter(Boolean)]);
+  // The part elements of a page's source, in document order (the order of the
+  // parts): tag name, template, and the classes of each part's root in the
+  // editor, the part class "zo-" + the template name and the classes of the
+  // part element. (The preview does not keep these classes yet; the
+  // WordPress page has them on the part's root.)
+  const partElements = (page) => [...sourceOf(page).matchAll(/<([\w-]+)([^>]*\bdata-zo-part="([^"]*)"[^>]*)>/g)]
+    .map((m) => ({
+      tag: m[1],
+      template: m[3],
+      classes: [`zo-${m[3]}`, ...((m[2].match(/\bclass="([^"]*)"/) || [])[1] || '').split(/\s+/).filter(Boolean)],
+    }));
   // A list whose filter matches nothing has sample entries in the WordPress
   // form of the preview: its structure is checked by its "no posts" case.
   const noPostLists = new Set(LISTS.filter((l) => l[3].includes('noposts')).map((l) => `${l[0]}/${l[1]}`));
@@ -208,7 +237,13 @@ async function main() {
     return '';
   };
 
-  const browser = new Browser();
+  const browser = new Browser(a['browser-pid-file'], a.scratch);
+  for (const signal of ['SIGINT', 'SIGTERM', 'SIGHUP']) {
+    process.on(signal, () => {
+      browser.proc.kill('SIGKILL');
+      process.exit(1);
+    });
+  }
   try {
     await browser.open();
     const shotsDir = path.join(a.out, 'screenshots');
@@ -242,7 +277,7 @@ async function main() {
       fs.writeFileSync(path.join(a.out, `wordpress-${id}.html`),
         await browser.evaluate(() => document.documentElement.outerHTML));
       await browser.load(previewFile(a.preview, page));
-      preview.set(id, await browser.evaluate(readPage, { parts, rootClasses: partClasses(page) }));
+      preview.set(id, await browser.evaluate(readPage, { parts, rootClasses: partElements(page).map((e) => e.classes) }));
       await browser.load(previewFile(a['preview-posts'], page));
       previewPosts.set(id, await browser.evaluate(readPage, { parts: [] }));
       await browser.load(previewFile(a['preview-all'], page));
@@ -259,7 +294,9 @@ async function main() {
         continue;
       }
       check(firstDifference(want.titles, wp.titles) === '', where, `titles differ at ${firstDifference(want.titles, wp.titles)}`);
-      if (extra.includes('noposts')) {
+      if (!extra.includes('noposts')) {
+        check(want.titles.length > 0, where, 'the preview lists no posts; the case needs a filter that matches some');
+      } else {
         check(want.titles.length === 0, where, 'the preview lists posts; the case needs a filter that matches none');
         check(wp.noPosts.length === 1 && wp.noPosts[0] === NO_POSTS, where,
           `WordPress shows ${JSON.stringify(wp.noPosts)} instead of "${NO_POSTS}"`);
@@ -296,10 +333,20 @@ async function main() {
       const source = sourceOf(page);
       const areaNames = [...source.matchAll(/data-zo-part="wp-widget-area"[^>]*>\s*<name>([^<]*)<\/name>/g)]
         .map((m) => m[1]);
+      const elements = partElements(page);
       let area = 0;
       let list = 0;
       parts.forEach((part, i) => {
-        if (part.template === 'wp-post-list' && noPostLists.has(`${id}/${list++}`)) return;
+        if (part.template === 'wp-post-list') {
+          const n = list++;
+          if (noPostLists.has(`${id}/${n}`)) return;
+          // A post list in the content area (element "content" of an archive or
+          // a post's page) writes the same list query as in any other place, so
+          // WordPress lists the type's posts where the editor previews the one
+          // article or archive of the page: the structures differ by design.
+          // Such a list is still rendered and its page checked for PHP errors.
+          if (elements[part.index]?.tag === 'content') return;
+        }
         const wp = wordpress.get(id).parts[i];
         const pv = preview.get(id).parts[i];
         const where = `${id}, ${part.template} ${part.id}`;

@@ -1,19 +1,18 @@
 <?php
 /*
  * Makes the site folders the WordPress test works on, from the sample site:
- *   prepare_site.php SAMPLE EXTRA OUT MODE
- * copies SAMPLE to OUT, adds the test's own page (EXTRA/checks.xhtml, for the
- * list settings the sample has no example of) and, by MODE:
+ *   prepare_site.php SAMPLE OUT MODE
+ * copies SAMPLE to OUT and, by MODE:
  *   wordpress  the site as exported (WordPress flag set)
  *   clear      the WordPress flag cleared: the preview lists the real posts
  *   all        as clear, and every list shows all its posts (posts per page 0),
  *              so that the posts after the first page can be read off
  */
-if ( $argc !== 5 ) {
-	fwrite( STDERR, "usage: prepare_site.php SAMPLE EXTRA OUT wordpress|clear|all\n" );
+if ( $argc !== 4 || ! in_array( $argv[3], array( 'wordpress', 'clear', 'all' ), true ) ) {
+	fwrite( STDERR, "usage: prepare_site.php SAMPLE OUT wordpress|clear|all\n" );
 	exit( 2 );
 }
-list( , $sample, $extra, $out, $mode ) = $argv;
+list( , $sample, $out, $mode ) = $argv;
 
 function copy_tree( $from, $to ) {
 	@mkdir( $to, 0777, true );
@@ -27,16 +26,8 @@ function copy_tree( $from, $to ) {
 }
 
 copy_tree( $sample, $out );
-copy( "$extra/checks.xhtml", "$out/checks.xhtml" );
 
 $manifest = json_decode( file_get_contents( "$out/site.json" ), true );
-$manifest['pages'][] = array(
-	'id'         => 'checks',
-	'title'      => '表示の確認',
-	'html'       => 'checks.html',
-	'file'       => 'checks.xhtml',
-	'theme-file' => 'page-checks.php',
-);
 $manifest['wordpress'] = ( 'wordpress' === $mode );
 file_put_contents( "$out/site.json", json_encode( $manifest, JSON_PRETTY_PRINT | JSON_UNESCAPED_UNICODE | JSON_UNESCAPED_SLASHES ) );
 

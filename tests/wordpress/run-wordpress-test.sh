@@ -10,6 +10,8 @@
 # OUT_DIR keeps the screenshots, the preview and the rendered pages. Ends with
 # the line "N passed, N failed"; exits 0 only when nothing failed.
 set -euo pipefail
+step() { printf '== %s\n' "$*"; }
+fail() { echo "wordpress test: $*" >&2; echo "0 passed, 1 failed"; exit 1; }
 
 here="$(cd "$(dirname "$0")" && pwd)"
 source_dir="$(cd "$here/../.." && pwd)"
@@ -17,29 +19,47 @@ zohost="$(realpath "${1:?usage: run-wordpress-test.sh ZOHOST OUT_DIR}")"
 out="$(mkdir -p "${2:?usage: run-wordpress-test.sh ZOHOST OUT_DIR}" && cd "$2" && pwd)"
 
 for tool in php node chromium mariadbd mariadb-install-db mariadb; do
-  command -v "$tool" >/dev/null || { echo "wordpress test: $tool is missing (scripts/install-deps)" >&2; exit 1; }
+  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps)"
 done
-[ -f /usr/share/wordpress/wp-settings.php ] || { echo "wordpress test: Debian's wordpress package is missing" >&2; exit 1; }
-php -r 'exit(extension_loaded("mysqli") ? 0 : 1);' || { echo "wordpress test: php-mysql is missing" >&2; exit 1; }
+[ -f /usr/share/wordpress/wp-settings.php ] || fail "Debian's wordpress package is missing (scripts/install-deps)"
+php -r 'exit(extension_loaded("mysqli") ? 0 : 1);' || fail "php-mysql is missing (scripts/install-deps)"
 
 scratch="$(mktemp -d /tmp/zowp-wordpress.XXXXXX)"
+# Every server this script starts (and the browser compare.js starts, by the
+# process id it writes) is stopped on the way out, whatever the way out is.
 pids=()
+browser_pid_file="$scratch/browser.pid"
+stop() {
+  local pid
+  for pid in "$@"; do kill -TERM "$pid" 2>/dev/null || true; done
+  for pid in "$@"; do
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+}
 cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  local rc=$?
+  trap - EXIT INT TERM HUP
+  local browser=()
+  [ -s "$browser_pid_file" ] && browser=("$(cat "$browser_pid_file")")
+  stop "${browser[@]}" "${pids[@]}"
   rm -rf "$scratch"
+  exit "$rc"
 }
 trap cleanup EXIT
-step() { printf '== %s\n' "$*"; }
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
+export TZ=UTC  # the preview's dates in the time zone WordPress is set to
 
 # --- 1. The site: as exported, and with the WordPress flag cleared (real posts).
 step "export and preview the sample site"
 rm -rf "$out/site" "$out/preview" "$out/preview-posts" "$out/preview-all" "$out/theme"
 for mode in wordpress clear all; do
-  php "$here/prepare_site.php" "$source_dir/examples/wp-site" "$here" "$scratch/site-$mode" "$mode"
+  php "$here/prepare_site.php" "$source_dir/examples/wp-site" "$scratch/site-$mode" "$mode"
 done
 cp -r "$scratch/site-wordpress" "$out/site"
-export TZ=UTC  # the preview's dates in the time zone WordPress is set to
 "$zohost" theme "$scratch/site-wordpress" --out "$out/theme" >"$out/theme.log"
 "$zohost" parts "$scratch/site-wordpress" --json >"$out/parts.json"
 "$zohost" preview "$scratch/site-wordpress" --out "$out/preview" >"$out/preview.log"
@@ -92,15 +112,24 @@ PHP
 
 step "start MariaDB"
 datadir="$scratch/mysql"
-mariadb-install-db --no-defaults --datadir="$datadir" --user=root --auth-root-authentication-method=normal \
-  --skip-test-db >"$out/mariadb-install.log" 2>&1
-mariadbd --no-defaults --datadir="$datadir" --socket="$db_socket" --skip-networking --user=root \
-  --pid-file="$scratch/mysqld.pid" --log-error="$out/mariadbd.log" &
+# As root the server must be told to run as root; as anyone else it runs as them.
+as_user=()
+[ "$(id -u)" -eq 0 ] && as_user=(--user=root)
+mariadb-install-db --no-defaults --datadir="$datadir" "${as_user[@]}" --auth-root-authentication-method=normal \
+  --skip-test-db >"$out/mariadb-install.log" 2>&1 || fail "mariadb-install-db failed (see $out/mariadb-install.log)"
+mariadbd --no-defaults --datadir="$datadir" --socket="$db_socket" --skip-networking "${as_user[@]}" \
+  --pid-file="$scratch/mysqld.pid" --log-error="$out/mariadbd.log" </dev/null &
 pids+=($!)
-for _ in $(seq 100); do
-  [ -S "$db_socket" ] && mariadb --no-defaults --socket="$db_socket" -uroot -e 'SELECT 1' >/dev/null 2>&1 && break
+db_up=
+for _ in $(seq 200); do
+  kill -0 "${pids[-1]}" 2>/dev/null || break
+  if [ -S "$db_socket" ] && mariadb --no-defaults --socket="$db_socket" -uroot -e 'SELECT 1' >/dev/null 2>&1; then
+    db_up=1
+    break
+  fi
   sleep 0.1
 done
+[ -n "$db_up" ] || fail "MariaDB did not start (see $out/mariadbd.log)"
 mariadb --no-defaults --socket="$db_socket" -uroot -e 'CREATE DATABASE wordpress CHARACTER SET utf8mb4'
 
 step "install, switch the theme on and seed"
@@ -108,13 +137,23 @@ php "$here/wp_install.php" "$wp" "$home" zowp-sample
 php "$here/wp_seed.php" "$wp" "$home" "$scratch/site-wordpress" >"$out/pages.txt"
 
 step "render on $home"
-php -S "127.0.0.1:$port" -t "$wp" "$here/router.php" >"$out/php-server.log" 2>&1 &
+php -S "127.0.0.1:$port" -t "$wp" "$here/router.php" >"$out/php-server.log" 2>&1 </dev/null &
 pids+=($!)
+web_up=
 for _ in $(seq 100); do
-  php -r '$s = @fsockopen("127.0.0.1", '"$port"'); exit($s ? 0 : 1);' && break
+  kill -0 "${pids[-1]}" 2>/dev/null || break
+  if php -r '$s = @fsockopen("127.0.0.1", '"$port"'); exit($s ? 0 : 1);'; then
+    web_up=1
+    break
+  fi
   sleep 0.1
 done
+[ -n "$web_up" ] || fail "PHP's web server did not start on port $port (see $out/php-server.log)"
 
+# In the background, so that a signal reaches the traps at once.
 node "$here/compare.js" --pages "$out/pages.txt" --parts "$out/parts.json" --preview "$out/preview" \
   --preview-posts "$out/preview-posts" --preview-all "$out/preview-all" --site "$scratch/site-wordpress" \
-  --out "$out"
+  --out "$out" --browser-pid-file "$browser_pid_file" --scratch "$scratch" </dev/null &
+compare=$!
+pids+=("$compare")
+wait "$compare"
