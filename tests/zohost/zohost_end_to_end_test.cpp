@@ -47,11 +47,13 @@ TEST_F(ZohostSmallSite, PreviewShowsEachPartByItsView) {
     ASSERT_EQ(s_preview.status, 0) << describe(s_preview);
     const std::string home = readFile(s_out / "preview/pages/index.html");
     // The post list lists the visible posts by date, ascending, linked to their pages;
-    // the markup around the parts stays; no part element is left in the view.
+    // the markup around the parts stays; no part element is left in the view, but
+    // each view root has the part class and the part element's classes.
     expectInOrder(home,
-                  {"<style>\n/* wp-post-list zo-part-1 */\n#zo-part-1 h3 { color: red; }", "</head>", "<p class=\"intro\">Intro &amp; welcome</p>", "class=\"mur-viewtype-title mur-posttype-news\"",
+                  {"<style>\n/* wp-post-list zo-part-1 */\n#zo-part-1 h3 { color: red; }", "</head>", "<p class=\"intro\">Intro &amp; welcome</p>",
+                   "class=\"mur-viewtype-title mur-posttype-news zo-wp-post-list home-list\"",
                    "<a href=\"news/first.html\">First post</a>", "<a href=\"news/second.html\">Second post</a>",
-                   "<a href=\"news/third.html\">Third post</a>", "class=\"widget-area\"", "ログイン",
+                   "<a href=\"news/third.html\">Third post</a>", "class=\"widget-area zo-wp-widget-area\"", "ログイン",
                    "<p class=\"outro\">Outro</p>"},
                   "home preview");
     EXPECT_EQ(home.find("Hidden post"), std::string::npos) << home;
@@ -60,7 +62,7 @@ TEST_F(ZohostSmallSite, PreviewShowsEachPartByItsView) {
 
     // The entry page's content-area post list shows the concrete post with its body.
     const std::string entry = readFile(s_out / "preview/pages/news/first.html");
-    expectInOrder(entry, {"class=\"mur-viewtype-full mur-posttype-news\"", "First post", "first <em>body</em>", "Topic"},
+    expectInOrder(entry, {"class=\"mur-viewtype-full mur-posttype-news zo-wp-post-list\"", "First post", "first <em>body</em>", "Topic"},
                   "entry preview");
 
     const std::string index = readFile(s_out / "preview/index.html");

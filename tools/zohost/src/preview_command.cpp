@@ -1,6 +1,9 @@
 // zohost preview: every page's editor view, each part shown by its view element,
 // and an index page that links the pages and lists what went wrong on each.
+#include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "commands.h"
 #include "error_report.h"
@@ -16,9 +19,49 @@ namespace {
 
 std::string escaped(const std::string& text) { return dom::escapeText(CString::fromUtf8(text)).toUtf8(); }
 
+// The classes of a part's root as the editor shows it: the editor keeps the part
+// element and shows the view in it, so the root carries the view's own classes, the
+// part class ("zo-" + template name) and the part element's classes, each once.
+CString rootClasses(const dom::Element& view, const PlacedPart& placed) {
+    std::vector<std::u16string> classes;
+    const auto add = [&](const CString& list) {
+        std::u16string name;
+        for (char16_t c : list.str() + u" ") {
+            if (!CString::isSpace(c)) {
+                name += c;
+                continue;
+            }
+            if (!name.empty() && std::find(classes.begin(), classes.end(), name) == classes.end())
+                classes.push_back(name);
+            name.clear();
+        }
+    };
+    add(view.getAttribute(u"class"));
+    add(u"zo-" + placed.templateName);
+    add(placed.element->getAttribute(u"class"));
+    CString out;
+    for (const std::u16string& c : classes) out += (out.IsEmpty() ? u"" : u" ") + CString(c);
+    return out;
+}
+
+// The view's markup with the root's start tag carrying rootClasses; the part's view
+// itself is left as the part made it.
+CString viewMarkup(const dom::Element& view, const PlacedPart& placed) {
+    CString start = u"<" + view.getTagName();
+    bool hasClass = false;
+    for (const auto& [name, value] : view.getAttributes()) {
+        const bool isClass = name == u"class";
+        hasClass = hasClass || isClass;
+        start += u" " + name + u"=\"" + dom::escapeAttribute(isClass ? rootClasses(view, placed) : value) + u"\"";
+    }
+    if (!hasClass) start += u" class=\"" + dom::escapeAttribute(rootClasses(view, placed)) + u"\"";
+    start += u">";
+    return start + dom::serialize(&view).Mid(view.getStartTag().GetLength());
+}
+
 // What the editor shows for one part element.
 CString partView(const PlacedPart& placed) {
-    if (placed.part && placed.part->getViewElement()) return dom::serialize(placed.part->getViewElement());
+    if (placed.part && placed.part->getViewElement()) return viewMarkup(*placed.part->getViewElement(), placed);
     const CString name = dom::escapeAttribute(placed.templateName);
     if (placed.part)  // attach failed without leaving the host's error view
         return u"<div class=\"zo-error-view\" data-zo-part=\"" + name + u"\"></div>";
