@@ -153,10 +153,14 @@ private:
             map.emplace(category.name, category);
             fields.finish();
         }
+        // Every parent is known before any walk up, so that a walk never reaches a name
+        // that is not in the map.
         for (const auto& [name, category] : map) {
             if (!category.parent.IsEmpty() && !map.count(category.parent))
                 throw SiteError(m_label, 0, where + ": the parent of " + name.toUtf8() + " is no category here: " +
                                                       category.parent.toUtf8());
+        }
+        for (const auto& [name, category] : map) {
             // Walking up must end at the top level.
             CString at = category.parent;
             for (std::size_t steps = 0; !at.IsEmpty(); ++steps) {
