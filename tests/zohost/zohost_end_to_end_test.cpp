@@ -157,6 +157,25 @@ TEST_F(ZohostSmallSite, PartsListsTemplatesIdsAndStyleTargets) {
     EXPECT_NE(alone.out.find("wp-post-list " + id + "\n"), std::string::npos) << id << "\n" << alone.out;
 }
 
+// A WordPress site's preview shows sample entries whose thumbnail is the product's
+// sample image: the image is there.
+TEST(ZohostWordPressPreview, SampleThumbnailsShowTheProductsImage) {
+    const fs::path out = zohost_test::scratchFolder("wp-thumbnails");
+    const auto run = runZohost({"preview", (kFixtures / "wp-thumbnails").string(), "--out", out.string()});
+    ASSERT_EQ(run.status, 0) << describe(run);
+    const std::string page = readFile(out / "pages/index.html");
+    int images = 0;
+    for (std::size_t at = page.find("<img "); at != std::string::npos; at = page.find("<img ", at + 1)) {
+        const std::size_t src = page.find("src=\"", at) + 5;
+        std::string file = page.substr(src, page.find('"', src) - src);
+        ++images;
+        EXPECT_NE(file.find("sample.jpg"), std::string::npos) << file;
+        for (char& c : file) c = c == '\\' ? '/' : c;
+        EXPECT_TRUE(fs::is_regular_file(file)) << "no image at " << file;
+    }
+    EXPECT_GT(images, 0) << page;
+}
+
 // The theme registers each widget area by the name its part asks for: an empty name
 // element is the empty name, no name element the part's default name.
 TEST(ZohostWidgetAreaNames, ThemeRegistersTheNamesThePartsAskFor) {
