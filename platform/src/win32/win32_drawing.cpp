@@ -95,7 +95,7 @@ DcId Win32Backend::createProbeDc() { return reinterpret_cast<DcId>(CreateCompati
 void Win32Backend::deleteProbeDc(DcId dc) { DeleteDC(hdcOf(dc)); }
 
 // The window as it is on the screen: brought to the top, painted, then copied from
-// its own drawing surface.
+// the screen (a window's own print-out leaves its controls out under Wine).
 bool Win32Backend::capture(WindowId window, int& width, int& height, std::vector<std::uint8_t>& bgra) {
     HWND h = hwndOf(window);
     if (!IsWindow(h)) return false;
@@ -106,12 +106,13 @@ bool Win32Backend::capture(WindowId window, int& width, int& height, std::vector
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
+    Sleep(50);  // let the display catch up with the painting
     RECT r;
     GetWindowRect(h, &r);
     width = r.right - r.left;
     height = r.bottom - r.top;
     if (width <= 0 || height <= 0) return false;
-    HDC source = GetWindowDC(h);
+    HDC source = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(source);
     BITMAPINFO bi{};
     bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
@@ -123,14 +124,14 @@ bool Win32Backend::capture(WindowId window, int& width, int& height, std::vector
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(memory, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
     HGDIOBJ old = SelectObject(memory, bitmap);
-    if (!PrintWindow(h, memory, 0)) BitBlt(memory, 0, 0, width, height, source, 0, 0, SRCCOPY);
+    BitBlt(memory, 0, 0, width, height, source, r.left, r.top, SRCCOPY);
     GdiFlush();
     const auto* p = static_cast<const std::uint8_t*>(bits);
     bgra.assign(p, p + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     SelectObject(memory, old);
     DeleteObject(bitmap);
     DeleteDC(memory);
-    ReleaseDC(h, source);
+    ReleaseDC(nullptr, source);
     return true;
 }
 
