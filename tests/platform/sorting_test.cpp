@@ -45,6 +45,10 @@ const SortCase kListCases[] = {
     {"underscore before letters", {u"movieb", u"movie_a"}, {u"movie_a", u"movieb"}},
     {"identifier with star", {u"post*", u"post", u"page"}, {u"page", u"post", u"post*"}},
     {"Japanese by code point", {u"地域", u"映画", u"ジャンル"}, {u"ジャンル", u"地域", u"映画"}},
+    {"hyphen ignored first", {u"coop", u"co-op", u"cop"}, {u"coop", u"co-op", u"cop"}},
+    {"punctuation before digits", {u"1a", u"_a", u"!a"}, {u"!a", u"_a", u"1a"}},
+    {"kana alike, then katakana first", {u"か", u"カ", u"あ", u"き"}, {u"あ", u"カ", u"か", u"き"}},
+    {"full-width letters", {u"ｂ", u"a", u"ａ"}, {u"a", u"ａ", u"ｂ"}},
 };
 
 // A combo box finds the place by binary search without case; an equal entry is
@@ -89,6 +93,17 @@ TEST_F(SortingTest, SortedListAnswersTheSortedIndex) {
     EXPECT_EQ(list->InsertItem(0, u"z"), 1);
     EXPECT_EQ(list->InsertItem(5, u"a"), 0);
     EXPECT_EQ(list->InsertItem(0, u"m"), 1);  // before its equal
+}
+
+TEST_F(SortingTest, SwitchingSortOnLaterResortsNothing) {
+    ProbeDialog& dlg = open(IDD_ADD_TAXONOMY);
+    auto* list = static_cast<CListCtrl*>(dlg.GetDlgItem(IDC_CATEGORY_LIST));
+    list->InsertItem(0, u"c");
+    list->InsertItem(1, u"a");
+    list->ModifyStyle(0, LVS_SORTASCENDING);
+    EXPECT_EQ(show(zo::testing::items(dlg, IDC_CATEGORY_LIST)), show(Texts{u"c", u"a"}));
+    list->InsertItem(0, u"b");  // scanned: "c" is the first row not less than "b"
+    EXPECT_EQ(show(zo::testing::items(dlg, IDC_CATEGORY_LIST)), show(Texts{u"b", u"c", u"a"}));
 }
 
 TEST_F(SortingTest, ComboBoxWithSortAddsBySearch) {
