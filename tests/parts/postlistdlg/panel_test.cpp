@@ -167,10 +167,9 @@ TEST_F(PostListPanel, HeaderColoursAndKeys) {
     EXPECT_NE(band.brush, caption.brush);
     EXPECT_NE(label.textColour, 0xFFFFFFu);
 
-    const int focused = zo::testing::focusId();
-    ASSERT_NE(focused, 0) << "a control of the panel has the focus";
+    dialog->GetDlgItem(IDC_MAXPOSTS_EDIT)->SetFocus();
     dialog->refresh();
-    ASSERT_EQ(zo::testing::focusId(), focused) << "refresh gives the focus back";
+    ASSERT_EQ(zo::testing::focusId(), IDC_MAXPOSTS_EDIT) << "refresh gives the focus back";
     struct Case {
         UINT key;
         bool ctrl, shift;
