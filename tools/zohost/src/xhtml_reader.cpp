@@ -7,6 +7,7 @@
 
 #include <rapidxml/rapidxml.hpp>
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -49,12 +50,19 @@ public:
         // Line ends are read as "\n", as XML reads them (the count of lines stays).
         std::size_t at = 0;
         while ((at = m_text.find("\r\n", at)) != npos) m_text.erase(at, 1);
+        for (std::size_t i = 0; i < m_text.size(); ++i)
+            if (m_text[i] == '\n') m_lineEnds.push_back(i);
     }
 
     char* data() { return m_text.data(); }
     const std::string& text() const { return m_text; }
     std::size_t offsetOf(const char* p) const { return static_cast<std::size_t>(p - m_text.data()); }
-    int lineAt(std::size_t offset) const { return m_source.firstLine - 1 + lineOfOffset(m_text, offset); }
+    // By the line ends found once: every element asks, so a scan from the start per
+    // element would make a large page cost the square of its size.
+    int lineAt(std::size_t offset) const {
+        const auto before = std::lower_bound(m_lineEnds.begin(), m_lineEnds.end(), std::min(offset, m_text.size()));
+        return m_source.firstLine + static_cast<int>(before - m_lineEnds.begin());
+    }
 
     [[noreturn]] void fail(std::size_t offset, const std::string& what) const {
         throw SiteError(m_source.label, lineAt(offset), "not well-formed XHTML: " + what);
@@ -108,6 +116,7 @@ private:
 
     const XhtmlSource& m_source;
     std::string m_text;
+    std::vector<std::size_t> m_lineEnds;  // offsets of the "\n" of m_text, ascending
 };
 
 // Where a node's markup or text starts in the text, npos when the reader does not know.
