@@ -262,6 +262,15 @@ TEST(ZohostMalformedSite, NamesFileLineAndFaultAndWritesNothing) {
     }
 }
 
+// Arguments reach the host as UTF-8 (the Windows build reads its wide command line).
+TEST(ZohostOutput, WritesIntoAFolderWithAJapaneseName) {
+    const fs::path out = zohost_test::scratchFolder("japanese") / fs::path(u8"出力");
+    const std::u8string name = out.u8string();
+    const auto run = runZohost({"theme", kSmallSite.string(), "--out", std::string(name.begin(), name.end())});
+    EXPECT_EQ(run.status, 0) << describe(run);
+    EXPECT_TRUE(fs::exists(out / "style.css")) << describe(run);
+}
+
 TEST(ZohostOutput, RefusesToReplaceAFolderItDidNotWrite) {
     const fs::path out = zohost_test::scratchFolder("foreign");
     zohost_test::writeFile(out / "keep.txt", "mine");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "command_line.h"
 #include "commands.h"
 #include "host/ZoEngineer.h"
 #include "host/ZoPartTemplate.h"
@@ -54,7 +55,7 @@ int listTemplates(const std::string& modulePath) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+    const std::vector<std::string> args = zohost::commandArguments(argc, argv);
     if (args.empty() || args[0] == "--help" || args[0] == "-h") return usage("no command");
     const std::string command = args[0];
     std::string modulePath = zohost::PluginModule::defaultPath();
