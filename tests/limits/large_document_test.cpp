@@ -5,7 +5,9 @@
 // recursion per level of a document, so the depth is bounded by memory alone.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <pthread.h>
+#endif
 
 #include <functional>
 #include <map>
@@ -29,8 +31,12 @@ constexpr std::size_t kStackBytes = 1024 * 1024;
 constexpr int kPostCount = 100000;
 constexpr int kDepth = 100000;
 
-// Runs body on a thread of its own with a 1 MiB stack; a stack overflow ends the program.
+// Runs body on a 1 MiB stack; a stack overflow ends the program. The Windows build
+// links this program with a 1 MiB main-thread stack, as the host's process has.
 void onSmallStack(const std::function<void()>& body) {
+#ifdef _WIN32
+    body();
+#else
     pthread_attr_t attr;
     ASSERT_EQ(pthread_attr_init(&attr), 0);
     ASSERT_EQ(pthread_attr_setstacksize(&attr, kStackBytes), 0);
@@ -42,6 +48,7 @@ void onSmallStack(const std::function<void()>& body) {
     ASSERT_EQ(pthread_create(&thread, &attr, run, const_cast<std::function<void()>*>(&body)), 0);
     pthread_join(thread, nullptr);
     pthread_attr_destroy(&attr);
+#endif
 }
 
 // A chain of depth nested divs under parent; answers the innermost.
