@@ -27,6 +27,7 @@ const ReadCase kReads[] = {
      "<p title=\"&quot;a' &lt;&amp;&gt;\">ああ&amp;amp;</p>"},
     {"cdata as text", "<p>a<![CDATA[<b>&amp;</b>]]> <i/></p>", "<p>a&lt;b&gt;&amp;amp;&lt;/b&gt; <i></i></p>"},
     {"attributes in order", "<p z=\"1\" a='2' m=\"\"/>", "<p z=\"1\" a=\"2\" m=\"\"></p>"},
+    {"line ends in attribute values", "<p title=\"a\n\tb&#10;\"/>", "<p title=\"a  b\n\"></p>"},
     {"line ends", "<p>\r\n<b>a\r\nb</b>\r\n</p>", "<p>\n<b>a\nb</b>\n</p>"},
 };
 

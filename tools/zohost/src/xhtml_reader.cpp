@@ -68,14 +68,15 @@ public:
         throw SiteError(m_source.label, lineAt(offset), "not well-formed XHTML: " + what);
     }
 
-    // raw with the five XML entities and the numeric character references translated.
-    CString decode(const char* raw, std::size_t size) const {
+    // raw with the five XML entities and the numeric character references translated;
+    // in an attribute value, as XML reads it, a raw tab or line end is a space.
+    CString decode(const char* raw, std::size_t size, bool attributeValue = false) const {
         const std::string_view in(raw, size);
         std::string out;
         out.reserve(size);
         for (std::size_t i = 0; i < in.size(); ++i) {
             if (in[i] != '&') {
-                out += in[i];
+                out += attributeValue && isSpace(in[i]) ? ' ' : in[i];
                 continue;
             }
             const std::size_t semicolon = in.find(';', i);
@@ -174,7 +175,7 @@ std::unique_ptr<dom::Document> readXhtml(const XhtmlSource& source, std::map<con
     const auto newElement = [&](const XmlNode* node, dom::Node* parent) {
         dom::Element* element = document->createElement(text.decode(node->name(), node->name_size()));
         for (const auto* a = node->first_attribute(); a; a = a->next_attribute())
-            element->setAttribute(text.decode(a->name(), a->name_size()), text.decode(a->value(), a->value_size()));
+            element->setAttribute(text.decode(a->name(), a->name_size()), text.decode(a->value(), a->value_size(), true));
         parent->appendChild(element);
         if (lines) (*lines)[element] = text.lineAt(startOf(node, text));
         return element;
