@@ -112,13 +112,20 @@ PHP
 
 step "start MariaDB"
 datadir="$scratch/mysql"
+# A temporary folder of its own: servers sharing one (another run of this test
+# at the same time) clash on the names of their temporary tables.
+db_tmp="$scratch/mysql-tmp"
+mkdir -p "$db_tmp"
 # As root the server must be told to run as root; as anyone else it runs as them.
 as_user=()
 [ "$(id -u)" -eq 0 ] && as_user=(--user=root)
-mariadb-install-db --no-defaults --datadir="$datadir" "${as_user[@]}" --auth-root-authentication-method=normal \
-  --skip-test-db >"$out/mariadb-install.log" 2>&1 || fail "mariadb-install-db failed (see $out/mariadb-install.log)"
-mariadbd --no-defaults --datadir="$datadir" --socket="$db_socket" --skip-networking "${as_user[@]}" \
-  --pid-file="$scratch/mysqld.pid" --log-error="$out/mariadbd.log" </dev/null &
+if ! mariadb-install-db --no-defaults --datadir="$datadir" --tmpdir="$db_tmp" "${as_user[@]}" \
+  --auth-root-authentication-method=normal --skip-test-db >"$out/mariadb-install.log" 2>&1 </dev/null; then
+  head -5 "$out/mariadb-install.log" >&2
+  fail "mariadb-install-db failed (see $out/mariadb-install.log)"
+fi
+mariadbd --no-defaults --datadir="$datadir" --tmpdir="$db_tmp" --socket="$db_socket" --skip-networking \
+  "${as_user[@]}" --pid-file="$scratch/mysqld.pid" --log-error="$out/mariadbd.log" </dev/null &
 pids+=($!)
 db_up=
 for _ in $(seq 200); do
@@ -129,7 +136,10 @@ for _ in $(seq 200); do
   fi
   sleep 0.1
 done
-[ -n "$db_up" ] || fail "MariaDB did not start (see $out/mariadbd.log)"
+if [ -z "$db_up" ]; then
+  tail -5 "$out/mariadbd.log" >&2
+  fail "MariaDB did not start (see $out/mariadbd.log)"
+fi
 mariadb --no-defaults --socket="$db_socket" -uroot -e 'CREATE DATABASE wordpress CHARACTER SET utf8mb4'
 
 step "install, switch the theme on and seed"
