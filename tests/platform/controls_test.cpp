@@ -349,3 +349,23 @@ TEST(Brushes, SolidBrushIsCreatedOnceAndDeleted) {
 }
 
 }  // namespace
+
+namespace {
+
+// A typed text stays whole however narrow the edit (every single-line edit of the
+// templates scrolls horizontally).
+TEST_F(ControlsTest, TypedTextIsKeptWhole) {
+    const std::pair<UINT, int> edits[] = {{IDD_ADD_TAXONOMY, IDC_TAXONOMY_IDENTIFIER},
+                                          {IDD_ADD_POSTTYPE, IDC_POSTTYPE_IDENTIFIER},
+                                          {IDD_ADD_CATEGORY, IDC_CATEGORY_NAME}};
+    const CString text(u"abcdefghijklmnopqrstuvwxyz_0123456789_abcdefghijklmnopqrstuvwxyz");
+    for (const auto& [templateId, id] : edits) {
+        ProbeDialog& dlg = open(templateId);
+        EXPECT_NE(zo::testing::style(dlg, id) & ES_AUTOHSCROLL, 0u) << "control " << id;
+        ASSERT_TRUE(zo::testing::typeText(dlg, id, text));
+        EXPECT_EQ(zo::testing::text(dlg, id), text) << "control " << id;
+        TearDown();
+    }
+}
+
+}  // namespace
