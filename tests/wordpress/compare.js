@@ -158,7 +158,7 @@ class Browser {
 }
 
 // --- What is read off a page (runs inside the page).
-function readPage({ parts, rootClasses }) {
+function readPage({ parts }) {
   const plain = (selector) => selector.replace(/:(link|visited|hover)\b/g, '');
   const lists = [...document.querySelectorAll('[class*="mur-viewtype-"]')].map((root) => ({
     titles: [...root.querySelectorAll(
@@ -173,8 +173,6 @@ function readPage({ parts, rootClasses }) {
   const found = parts.map((part) => {
     const root = document.getElementById(part.id);
     if (!root) return { id: part.id, root: false };
-    // The editor shows the view inside the part's own element: its classes are the root's.
-    for (const c of (rootClasses || [])[part.index] || []) root.classList.add(c);
     const rootSelector = `[id="${part.id}"]`;
     const targets = part.targets.map((t) => {
       const selector = plain(t.selector).split('&').join(rootSelector);
@@ -204,17 +202,10 @@ async function main() {
   const partsByPage = new Map(JSON.parse(fs.readFileSync(a.parts, 'utf8')).map((p) => [p.id, p]));
   const previewFile = (folder, page) => 'file://' + path.join(folder, 'pages', page.html.replace(/\\/g, '/'));
   const sourceOf = (page) => fs.readFileSync(path.join(a.site, page.html.replace(/\.html$/, '.xhtml')), 'utf8');
-  // The part elements of a page's source, in document order (the order of the
-  // parts): tag name, template, and the classes of each part's root in the
-  // editor, the part class "zo-" + the template name and the classes of the
-  // part element. (The preview does not keep these classes yet; the
-  // WordPress page has them on the part's root.)
-  const partElements = (page) => [...sourceOf(page).matchAll(/<([\w-]+)([^>]*\bdata-zo-part="([^"]*)"[^>]*)>/g)]
-    .map((m) => ({
-      tag: m[1],
-      template: m[3],
-      classes: [`zo-${m[3]}`, ...((m[2].match(/\bclass="([^"]*)"/) || [])[1] || '').split(/\s+/).filter(Boolean)],
-    }));
+  // The tag names of a page's part elements, in document order (the order of
+  // the parts).
+  const partTags = (page) => [...sourceOf(page).matchAll(/<([\w-]+)[^>]*\bdata-zo-part="[^"]*"[^>]*>/g)]
+    .map((m) => m[1]);
   // A list whose filter matches nothing has sample entries in the WordPress
   // form of the preview: its structure is checked by its "no posts" case.
   const noPostLists = new Set(LISTS.filter((l) => l[3].includes('noposts')).map((l) => `${l[0]}/${l[1]}`));
@@ -222,6 +213,7 @@ async function main() {
 
   let passed = 0;
   let failed = 0;
+  const covered = { lists: 0, page2: 0, more: 0, noposts: 0, pages: 0, parts: 0, targets: 0, areas: 0, logins: 0 };
   const check = (ok, where, what) => {
     if (ok) {
       passed++;
@@ -269,6 +261,7 @@ async function main() {
         return (text.match(/(Fatal error|Warning|Notice|Deprecated|Parse error): [^\n]*/g) || []).slice(0, 3);
       });
       check(errors.length === 0, `${id} (${url})`, `PHP reports: ${errors.join(' | ')}`);
+      covered.pages++;
       for (const list of wordpress.get(id).lists) {
         if (!list.viewType || shotTaken.has(list.viewType)) continue;
         shotTaken.add(list.viewType);
@@ -277,7 +270,7 @@ async function main() {
       fs.writeFileSync(path.join(a.out, `wordpress-${id}.html`),
         await browser.evaluate(() => document.documentElement.outerHTML));
       await browser.load(previewFile(a.preview, page));
-      preview.set(id, await browser.evaluate(readPage, { parts, rootClasses: partElements(page).map((e) => e.classes) }));
+      preview.set(id, await browser.evaluate(readPage, { parts }));
       await browser.load(previewFile(a['preview-posts'], page));
       previewPosts.set(id, await browser.evaluate(readPage, { parts: [] }));
       await browser.load(previewFile(a['preview-all'], page));
@@ -287,6 +280,8 @@ async function main() {
     // (2) titles, page 2, more link; (5) no posts.
     for (const [id, n, settings, extra] of LISTS) {
       const where = `${id}, post list ${n + 1} (${settings})`;
+      covered.lists++;
+      for (const e of extra) covered[e]++;
       const wp = wordpress.get(id)?.lists[n];
       const want = previewPosts.get(id)?.lists[n];
       if (!wp || !want) {
@@ -333,7 +328,7 @@ async function main() {
       const source = sourceOf(page);
       const areaNames = [...source.matchAll(/data-zo-part="wp-widget-area"[^>]*>\s*<name>([^<]*)<\/name>/g)]
         .map((m) => m[1]);
-      const elements = partElements(page);
+      const tags = partTags(page);
       let area = 0;
       let list = 0;
       parts.forEach((part, i) => {
@@ -345,29 +340,33 @@ async function main() {
           // WordPress lists the type's posts where the editor previews the one
           // article or archive of the page: the structures differ by design.
           // Such a list is still rendered and its page checked for PHP errors.
-          if (elements[part.index]?.tag === 'content') return;
+          if (tags[part.index] === 'content') return;
         }
         const wp = wordpress.get(id).parts[i];
         const pv = preview.get(id).parts[i];
         const where = `${id}, ${part.template} ${part.id}`;
         check(wp.root && pv.root, where, `root element missing in ${wp.root ? 'the preview' : 'WordPress'}`);
         if (!wp.root || !pv.root) return;
+        covered.parts++;
         part.targets.forEach((t, k) => {
           // Inside a post's content the elements are the author's, not the theme's
           // (the preview's sample body has every heading, the seeded posts have not).
           if (/\.entry-content\s+\S/.test(t.selector)) return;
+          covered.targets++;
           const ok = wp.targets[k] === pv.targets[k] && wp.targets[k] >= 0;
           const state = (v) => (v < 0 ? 'is no valid selector' : v ? 'matches' : 'matches nothing');
           check(ok, where, `style target "${t.label}" ${t.selector}: ${state(pv.targets[k])} in the preview, ` +
             `${state(wp.targets[k])} in WordPress`);
         });
         if (part.template === 'wp-widget-area') {
+          covered.areas++;
           const name = (areaNames[area++] || 'ウィジェットエリア').replace(/ /g, '_');
           const want = sidebars.get(name) || [];
           check(want.length > 0 && want.join(' ') === wp.widgets.join(' '), where,
             `widget area "${name}" shows [${wp.widgets.join(' ')}], its sidebar holds [${want.join(' ')}]`);
         }
         if (part.template === 'wp-login-button') {
+          covered.logins++;
           const login = wp.links.filter((l) => /\/wp-login\.php(\?|$)/.test(l.href || '') && l.text);
           check(login.length === 1, where, `no log-in link of WordPress: ${JSON.stringify(wp.links)}`);
         }
@@ -376,6 +375,10 @@ async function main() {
   } finally {
     await browser.close();
   }
+  console.log(`covered: ${covered.lists} post lists (titles in order; page 2 of ${covered.page2}, ` +
+    `the "more" link of ${covered.more}, no posts in ${covered.noposts}), ${covered.pages} pages free of PHP ` +
+    `errors, ${covered.targets} style targets of ${covered.parts} parts, ${covered.areas} widget areas, ` +
+    `${covered.logins} login buttons`);
   console.log(`${passed} passed, ${failed} failed`);
   process.exitCode = failed ? 1 : 0;
 }
