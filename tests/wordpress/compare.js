@@ -9,12 +9,19 @@
 //   more       the "more" link leads to the list of the post type's posts
 //   no posts   a list whose filter matches nothing says "投稿記事がありません。"
 //   structure  every style target of every part matches an element of the
-//              WordPress page exactly when it matches one in the preview
+//              WordPress page exactly when it matches one in the preview (except
+//              inside a post's content, and in content-area post lists)
 //   widgets    a widget area shows the widgets assigned to its sidebar
 //   login      the login button is WordPress's log-in link
 //
 // Prints one line per failure (page, part, what differs) and ends with
 // "N passed, N failed".
+//
+// The sample site (examples/wp-site) is chosen for this: no two posts of a type
+// share a date or a title (the database breaks ties its own way), the news
+// titles are numbered apart from their dates (so that title order and date
+// order list different posts), and each two-value filter lists fewer posts
+// than either of its values alone.
 'use strict';
 const { spawn } = require('child_process');
 const fs = require('fs');
