@@ -94,9 +94,9 @@ protected:
     void addPost(int i, int contentDepth) {
         auto post = std::make_unique<CZoPost>();
         const std::string n = std::to_string(i);
-        post->setTitle(CString::fromUtf8("post " + std::to_string((i * 7919) % kPostCount)));
+        post->setTitle(CString::fromUtf8("post " + std::to_string((i * 7919LL) % kPostCount)));
         post->setHtmlFileName(CString::fromUtf8("news/" + n + ".html"));
-        post->setDate(1584273600LL + 60LL * ((i * 104729) % kPostCount));
+        post->setDate(1584273600LL + 60LL * ((i * 104729LL) % kPostCount));
         post->setPostType(u"news");
         post->setTaxonomyValues(u"area", i % 2 ? u"east" : u"east,west");
         auto postDoc = std::make_unique<dom::Document>();
