@@ -96,7 +96,6 @@ struct ControlColours {
     HBRUSH brush = nullptr;
     COLORREF textColour = 0;
     int bkMode = 0;
-    std::vector<std::pair<CRect, COLORREF>> fills;
 };
 ControlColours controlColours(CWnd& dialog, int id, UINT ctlType);
 
