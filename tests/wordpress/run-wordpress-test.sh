@@ -55,7 +55,7 @@ export TZ=UTC  # the preview's dates in the time zone WordPress is set to
 
 # --- 1. The site: as exported, and with the WordPress flag cleared (real posts).
 step "export and preview the sample site"
-rm -rf "$out/site" "$out/preview" "$out/preview-posts" "$out/preview-all" "$out/theme"
+rm -rf "$out/site" "$out/preview" "$out/preview-posts" "$out/preview-all" "$out/theme" "$out"/*.log "$out"/wordpress-*.html
 for mode in wordpress clear all; do
   php "$here/prepare_site.php" "$source_dir/examples/wp-site" "$scratch/site-$mode" "$mode"
 done
@@ -73,7 +73,24 @@ cp -rL /usr/share/wordpress "$wp"
 rm -f "$wp/wp-config.php" "$wp/.htaccess"
 mkdir -p "$wp/wp-content/themes" "$wp/wp-content/uploads" "$wp/wp-content/mu-plugins"
 cp -r "$out/theme" "$wp/wp-content/themes/zowp-sample"
-port="$(php -r '$s = stream_socket_server("tcp://127.0.0.1:0"); echo explode(":", stream_socket_get_name($s, false))[1];')"
+# The web server starts now, on a free port, so that no one else takes the port
+# while WordPress is set up for its address (it reads the files per request).
+web_up=
+for _ in 1 2 3 4 5; do
+  port="$(php -r '$s = stream_socket_server("tcp://127.0.0.1:0"); echo explode(":", stream_socket_get_name($s, false))[1];')"
+  php -S "127.0.0.1:$port" -t "$wp" "$here/router.php" >"$out/php-server.log" 2>&1 </dev/null &
+  pids+=($!)
+  for _ in $(seq 100); do
+    kill -0 "${pids[-1]}" 2>/dev/null || break
+    if php -r '$s = @fsockopen("127.0.0.1", '"$port"'); exit($s ? 0 : 1);'; then
+      web_up=1
+      break
+    fi
+    sleep 0.1
+  done
+  [ -n "$web_up" ] && break
+done
+[ -n "$web_up" ] || fail "PHP's web server did not start (see $out/php-server.log)"
 home="http://127.0.0.1:$port"
 db_socket="$scratch/mysqld.sock"
 cat >"$wp/wp-config.php" <<PHP
@@ -125,7 +142,7 @@ if ! mariadb-install-db --no-defaults --datadir="$datadir" --tmpdir="$db_tmp" "$
   fail "mariadb-install-db failed (see $out/mariadb-install.log)"
 fi
 mariadbd --no-defaults --datadir="$datadir" --tmpdir="$db_tmp" --socket="$db_socket" --skip-networking \
-  "${as_user[@]}" --pid-file="$scratch/mysqld.pid" --log-error="$out/mariadbd.log" </dev/null &
+  "${as_user[@]}" --pid-file="$scratch/mysqld.pid" --log-error="$out/mariadbd.log" </dev/null 2>>"$out/mariadbd.log" &
 pids+=($!)
 db_up=
 for _ in $(seq 200); do
@@ -146,20 +163,7 @@ step "install, switch the theme on and seed"
 php "$here/wp_install.php" "$wp" "$home" zowp-sample
 php "$here/wp_seed.php" "$wp" "$home" "$scratch/site-wordpress" >"$out/pages.txt"
 
-step "render on $home"
-php -S "127.0.0.1:$port" -t "$wp" "$here/router.php" >"$out/php-server.log" 2>&1 </dev/null &
-pids+=($!)
-web_up=
-for _ in $(seq 100); do
-  kill -0 "${pids[-1]}" 2>/dev/null || break
-  if php -r '$s = @fsockopen("127.0.0.1", '"$port"'); exit($s ? 0 : 1);'; then
-    web_up=1
-    break
-  fi
-  sleep 0.1
-done
-[ -n "$web_up" ] || fail "PHP's web server did not start on port $port (see $out/php-server.log)"
-
+step "compare on $home"
 # In the background, so that a signal reaches the traps at once.
 node "$here/compare.js" --pages "$out/pages.txt" --parts "$out/parts.json" --preview "$out/preview" \
   --preview-posts "$out/preview-posts" --preview-all "$out/preview-all" --site "$scratch/site-wordpress" \
