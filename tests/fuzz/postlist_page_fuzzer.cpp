@@ -4,6 +4,7 @@
 // a few posts with taxonomies; then updated, notified, serialized, stored and detached.
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 
 #include "FuzzDocument.h"
@@ -15,6 +16,7 @@
 #include "host/ZoSite.h"
 #include "host/ZoStyleHelper.h"
 #include "host/ZoUpdateState.h"
+#include "host/ZoWordPressConverter.h"
 #include "parts/postlist/ZoPartPostList.h"
 #include "plugin/src/function_table.h"
 
@@ -28,6 +30,7 @@ CZoEngineer* engineer() {
         e->addUserTaxonomy(u"news", u"area", u"地域", CategoryMap(), true);
         e->addUserTaxonomy(u"news", u"topic", u"話題", CategoryMap(), false);
         CKavCommon::setProductFolder(CKavCommon::FOLDER_PRODUCT_DATA, u"C:\\zo\\");
+        CZoWordPressConverter::setThemeFolder(CString::fromUtf8(ZOWP_THEME_DIR));
         return e;
     }();
     return instance;
@@ -88,7 +91,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dom::Element* body = document.createElement(u"body");
     document.appendChild(body);
     dom::Element* element = document.createElement(in.flag() ? CString(u"content") : fuzzdoc::elementName(in));
-    body->appendChild(element);
+    dom::Element* container = body;
+    if (in.number<int>(0, 15) == 0)  // now and then deep in the page
+        for (int depth = in.number<int>(0, 3000); depth > 0; --depth) container = CZoDomUtil::addElement(container, u"div");
+    container->appendChild(element);
     if (in.flag()) CZoDomUtil::addText(CZoDomUtil::addElement(element, u"style"), in.text(16));
     if (in.number<int>(0, 7) != 0) {  // mostly a settings element the reader can use
         dom::Element* settings = CZoDomUtil::addElement(element, u"post-list");
@@ -112,6 +118,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         part->getStyleHelpers(helpers);
         if (in.flag()) part->storeSettings();
         (void)dom::serialize(&document);
+        CString code;
+        std::map<CString, CString> values;
+        part->wpConvert(code, in.flag(), u"theme", values);
     }
     part->detach();
     part->release();
