@@ -35,6 +35,12 @@ json parseManifest(const std::string& text, const std::string& label) {
         if (colon != std::string::npos) why = why.substr(colon + 2);
         const int line = lineOfOffset(text, e.byte > 0 ? static_cast<std::size_t>(e.byte - 1) : 0);
         throw SiteError(label, line, "not valid JSON: " + why);
+    } catch (const json::exception& e) {
+        // Well-formed but not readable, as a number too large for a double ("1e999").
+        std::string why = e.what();
+        const std::size_t tag = why.find("] ");
+        if (tag != std::string::npos) why = why.substr(tag + 2);
+        throw SiteError(label, 0, "not valid JSON: " + why);
     }
 }
 
