@@ -33,8 +33,8 @@ public:
     // The element's text, and replacing all its content by one text.
     static CString getValue(const dom::Element* element);
     static void setValue(dom::Element* element, const CString& value);
-    // The element's text into value; false (value untouched) when the element is null
-    // or holds no node at all, so that a stored empty text reads back as present.
+    // The element's text into value; false (value untouched) only when the element is
+    // null. An element holding nothing has the empty value, as a saved empty one does.
     static bool getValue(const dom::Element* element, CString& value);
     // True when the element has no child elements and no text other than white space.
     static bool isEmpty(const dom::Element* element);
