@@ -20,8 +20,11 @@ CDialog::CDialog(UINT templateId, CWnd* parent) : m_templateId(templateId), m_pP
 INT_PTR CDialog::DoModal() {
     const auto bytes = findChainResource(kResourceDialog, m_templateId);
     if (bytes.empty() || m_hWnd) return -1;
+    // The owner is the top-level window of the parent (a property panel is a child
+    // of the host's frame): that is the window the dialog disables while it runs.
     CWnd* owner = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
-    const WindowId ownerId = idOf(owner);
+    WindowId ownerId = idOf(owner);
+    while (const WindowId up = backend().parentOf(ownerId)) ownerId = up;
     const bool ownerWasDisabled = ownerId && backend().enable(ownerId, false);
 
     m_modal = true;
