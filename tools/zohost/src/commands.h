@@ -5,6 +5,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "site_model.h"
 
@@ -16,10 +17,13 @@ struct CommandOptions {
     std::string out;   // --out
     std::string page;  // parts: the page (id or HTML file name); "" for every page
     bool json = false; // parts: --json
+    std::string part;  // properties: the part (part id or 1-based place on the page)
+    std::vector<std::string> actions;  // properties: --do, the user's actions in order
 };
 
 int runPreview(HostSite& site, const CommandOptions& options, std::ostream& out, std::ostream& err);
 int runTheme(HostSite& site, const CommandOptions& options, std::ostream& out, std::ostream& err);
 int runParts(HostSite& site, const CommandOptions& options, std::ostream& out, std::ostream& err);
+int runProperties(HostSite& site, const CommandOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace zohost

@@ -24,6 +24,10 @@ const char* const kUsage =
     "  theme [SITE] --out DIR         a WordPress theme folder\n"
     "  parts [SITE] [PAGE] [--json]   the parts of a page (default: every page) and their style targets\n"
     "  templates                      the part templates the plug-in registered\n"
+    "  properties [SITE] PAGE PART [--do ACTION]...\n"
+    "                                 the property dialog of a part (its id or place on the page);\n"
+    "                                 closing it writes the page back. ACTION: type:ID:TEXT,\n"
+    "                                 pick:ID:INDEX, click:ID, select:ID:ROW, menu:COMMAND\n"
     "SITE is a site folder (docs/site-format.md); without it the bundled sample\n"
     "examples/wp-site is used. --module PATH loads another plug-in module.\n";
 
@@ -68,15 +72,21 @@ int main(int argc, char** argv) {
             (a == "--out" ? options.out : modulePath) = args[++i];
         } else if (a == "--json") {
             options.json = true;
+        } else if (a == "--do") {
+            if (i + 1 >= args.size()) return usage(a + " needs a value");
+            options.actions.push_back(args[++i]);
         } else if (a.rfind("--", 0) == 0) {
             return usage("unknown option " + a);
         } else {
             positional.push_back(a);
         }
     }
-    const std::size_t maxPositional = command == "parts" ? 2 : command == "templates" ? 0 : 1;
-    if (command != "preview" && command != "theme" && command != "parts" && command != "templates")
+    const std::size_t maxPositional =
+        command == "properties" ? 3 : command == "parts" ? 2 : command == "templates" ? 0 : 1;
+    if (command != "preview" && command != "theme" && command != "parts" && command != "templates" &&
+        command != "properties")
         return usage("unknown command " + command);
+    if (command == "properties" && positional.size() < 2) return usage("properties needs PAGE and PART");
     if (positional.size() > maxPositional) return usage("too many arguments for " + command);
     if (command == "theme" && options.out.empty()) return usage("theme needs --out DIR");
 
@@ -93,12 +103,16 @@ int main(int argc, char** argv) {
     if (command == "parts" && positional.size() == 1 &&
         !std::filesystem::is_directory(zohost::pathFromUtf8(positional[0]), ec))
         positional.insert(positional.begin(), defaultSite());
+    // "properties PAGE PART": the bundled site.
+    if (command == "properties" && positional.size() == 2) positional.insert(positional.begin(), defaultSite());
     const std::string sitePath = positional.empty() ? defaultSite() : positional[0];
+    if (command == "properties") options.part = positional[2];
     if (positional.size() > 1) options.page = positional[1];
     try {
         auto site = zohost::readSite(zohost::pathFromUtf8(sitePath));
         if (command == "preview") return zohost::runPreview(*site, options, std::cout, std::cerr);
         if (command == "theme") return zohost::runTheme(*site, options, std::cout, std::cerr);
+        if (command == "properties") return zohost::runProperties(*site, options, std::cout, std::cerr);
         return zohost::runParts(*site, options, std::cout, std::cerr);
     } catch (const std::exception& e) {  // a SiteError names the file and line
         std::fprintf(stderr, "zohost: %s\n", e.what());
