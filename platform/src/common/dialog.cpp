@@ -79,7 +79,7 @@ void CDialog::OnOK() {
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
 BOOL CDialog::PreTranslateMessage(MSG* msg) {
-    if (msg->message < 0x0100 || msg->message > 0x0109) return FALSE;  // keyboard messages only
+    if (msg->message < WM_KEYFIRST || msg->message > WM_KEYLAST) return FALSE;  // keyboard messages only
     return backend().isDialogMessage(idOf(this), msg->message, msg->wParam, msg->lParam) ? TRUE : FALSE;
 }
 

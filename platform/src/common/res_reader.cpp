@@ -69,7 +69,11 @@ std::u16string predefinedClass(unsigned ord) {
     case 0x83: return u"ListBox";
     case 0x84: return u"ScrollBar";
     case 0x85: return u"ComboBox";
-    default: return u"#" + std::u16string(1, static_cast<char16_t>(u'0' + ord % 10));
+    default: {
+        std::u16string name = u"#";
+        for (char c : std::to_string(ord)) name += static_cast<char16_t>(c);
+        return name;
+    }
     }
 }
 

@@ -1,4 +1,5 @@
 // The user-action kit and the readers of the test seams.
+#include <algorithm>
 #include <fstream>
 
 #include "../backend.h"

@@ -185,7 +185,6 @@ void HeadlessBackend::destroyTree(WindowId id) {
 void HeadlessBackend::destroyWindow(WindowId window) {
     Window* w = find(window);
     if (!w) return;
-    const bool child = (w->style & WS_CHILD) != 0;
     const WindowId parent = w->parent;
     // The focus leaves with the window: to the parent of a child, to the owner of a
     // pop-up, as when a modal dialog closes.
@@ -198,7 +197,6 @@ void HeadlessBackend::destroyWindow(WindowId window) {
     destroyTree(window);
     if (hadFocus) m_focus = 0;
     if (hadFocus && find(parent)) setFocus(parent);
-    (void)child;
 }
 
 WindowId HeadlessBackend::dialogItem(WindowId dialog, int id) {
