@@ -25,5 +25,10 @@ int runPreview(HostSite& site, const CommandOptions& options, std::ostream& out,
 int runTheme(HostSite& site, const CommandOptions& options, std::ostream& out, std::ostream& err);
 int runParts(HostSite& site, const CommandOptions& options, std::ostream& out, std::ostream& err);
 int runProperties(HostSite& site, const CommandOptions& options, std::ostream& out, std::ostream& err);
+// manage post-types [SITE] | manage taxonomies POSTTYPE [SITE]: starts the host and
+// reads the site itself (the manager needs the plug-in's table), runs the manager
+// and writes the changes back into the site's manifest. bundledSite stands in for SITE.
+int runManage(const std::vector<std::string>& positional, const std::string& modulePath, const CommandOptions& options,
+              const std::string& bundledSite, std::ostream& out, std::ostream& err);
 
 }  // namespace zohost

@@ -23,6 +23,10 @@ public:
     // "theme" beside the program.
     static std::string themeFolder();
 
+    // The plug-in and the table it wrote, for the commands that call its entries.
+    const PluginModule& module() const { return *m_module; }
+    const HostFunctionTable& table() const { return m_table; }
+
 private:
     HostSession() = default;
 

@@ -28,6 +28,12 @@ const char* const kUsage =
     "                                 the property dialog of a part (its id or place on the page);\n"
     "                                 closing it writes the page back. ACTION: type:ID:TEXT,\n"
     "                                 pick:ID:INDEX, click:ID, select:ID:ROW, menu:COMMAND\n"
+    "  manage post-types [SITE] [--do ACTION]...\n"
+    "  manage taxonomies POSTTYPE [SITE] [--do ACTION]...\n"
+    "                                 the plug-in's post type or taxonomy manager; closing it writes\n"
+    "                                 the changes into site.json. ACTION: type:ID:TEXT, click:ID,\n"
+    "                                 radio:ID, select:ID:ROW, dblclick:ID:ROW, box:ANSWER,\n"
+    "                                 shot:FILE, dialog:TEMPLATE ... end (an editor it opens)\n"
     "SITE is a site folder (docs/site-format.md); without it the bundled sample\n"
     "examples/wp-site is used. --module PATH loads another plug-in module.\n";
 
@@ -81,6 +87,7 @@ int main(int argc, char** argv) {
             positional.push_back(a);
         }
     }
+    if (command == "manage") return zohost::runManage(positional, modulePath, options, defaultSite(), std::cout, std::cerr);
     const std::size_t maxPositional =
         command == "properties" ? 3 : command == "parts" ? 2 : command == "templates" ? 0 : 1;
     if (command != "preview" && command != "theme" && command != "parts" && command != "templates" &&
