@@ -4,7 +4,7 @@ if(WIN32)
   set(CMAKE_SHARED_LIBRARY_PREFIX "")
   add_link_options(-static -static-libgcc -static-libstdc++
                    # Our DLLs export their own symbols, never the runtime linked into them.
-                   -Wl,--exclude-libs,libgcc.a:libgcc_eh.a:libstdc++.a:libwinpthread.a:libssp.a)
+                   -Wl,--exclude-libs,libgcc.a:libgcc_eh.a:libstdc++.a:libwinpthread.a:libpthread.a:libssp.a)
   add_compile_definitions(UNICODE _UNICODE WINVER=0x0601 _WIN32_WINNT=0x0601)
 endif()
 
