@@ -99,13 +99,14 @@ TEST_F(PartDialogTest, UndoAndRedoKeysSkipTheDialogsKeyHandling) {
     const KeyCase cases[] = {
         {'Z', true, false, false}, {'Y', true, false, false}, {'Z', true, true, true},
         {'Z', false, false, true}, {'X', true, false, true},  {VK_RETURN, false, false, true},
+        {VK_ESCAPE, false, false, true},
     };
     for (const KeyCase& c : cases) {
         panel->GetDlgItem(IDC_WIDGETAREA_NAME)->SetFocus();
         EXPECT_EQ(zo::testing::pressKey(c.key, c.ctrl, c.shift), c.dialogHandles)
             << "key " << c.key << (c.ctrl ? " ctrl" : "") << (c.shift ? " shift" : "");
     }
-    EXPECT_FALSE(destroyed) << "Enter does not close a panel";
+    EXPECT_FALSE(destroyed) << "Enter and Escape do not close a panel";
     EXPECT_TRUE(panel->IsWindowVisible());
 }
 
