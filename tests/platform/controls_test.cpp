@@ -1,6 +1,8 @@
 // The behaviour of the controls that the dialogs rely on: which notifications an
 // action sends and in what order, selection after changes and deletions, focus,
 // enabling, visibility, radio groups, the up-down control's buddy.
+#include <functional>
+
 #include "dialog_fixture.h"
 
 namespace {
@@ -364,6 +366,42 @@ TEST_F(ControlsTest, TypedTextIsKeptWhole) {
         EXPECT_NE(zo::testing::style(dlg, id) & ES_AUTOHSCROLL, 0u) << "control " << id;
         ASSERT_TRUE(zo::testing::typeText(dlg, id, text));
         EXPECT_EQ(zo::testing::text(dlg, id), text) << "control " << id;
+        TearDown();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+struct ChangeCase {
+    const char* name;
+    std::function<void(CListCtrl&)> change;
+    std::vector<UINT> changedFlags;  // uChanged of each LVN_ITEMCHANGED, in order
+};
+
+// Which changes of a row (other than its state) the list reports.
+TEST_F(ControlsTest, ChangesOfTextAndDataThatAListReports) {
+    const ChangeCase cases[] = {
+        {"new item text", [](CListCtrl& l) { l.SetItemText(0, 0, u"x"); }, {LVIF_TEXT}},
+        {"same item text", [](CListCtrl& l) { l.SetItemText(0, 0, u"a"); }, {}},
+        {"sub-item text", [](CListCtrl& l) { l.SetItemText(0, 1, u"x"); }, {}},
+        {"new data", [](CListCtrl& l) { l.SetItemData(0, 7); }, {LVIF_PARAM}},
+        {"same data", [](CListCtrl& l) { l.SetItemData(0, 100); }, {}},
+        {"insert", [](CListCtrl& l) { l.InsertItem(1, u"m"); }, {}},
+    };
+    for (const ChangeCase& c : cases) {
+        ProbeDialog& dlg = open(IDD_ADD_TAXONOMY);
+        auto* list = static_cast<CListCtrl*>(dlg.GetDlgItem(IDC_CATEGORY_LIST));
+        list->InsertColumn(0, u"名前", LVCFMT_LEFT, 80);
+        list->InsertColumn(1, u"説明", LVCFMT_LEFT, 80);
+        list->InsertItem(0, u"a");
+        list->SetItemData(0, 100);
+        dlg.notes.clear();
+        c.change(*list);
+        std::vector<UINT> flags;
+        for (const Note& n : dlg.notes) flags.push_back(n.changed);
+        EXPECT_EQ(flags, c.changedFlags) << c.name << ": " << describe(dlg.notes);
         TearDown();
     }
 }
