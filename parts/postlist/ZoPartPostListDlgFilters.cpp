@@ -34,6 +34,18 @@ CString chosenLabel(const FilterRow& row, const CString& postTypeIdentifier) {
     return row.taxonomy;
 }
 
+// The row the display-filter dialog chose. A value written alone reads back as a
+// value of the post type's category taxonomy, so only a row of that taxonomy may be
+// written so: a row of another built-in taxonomy (the blog's tags) keeps its
+// taxonomy in the text instead of turning into a category filter.
+FilterRow chosenRow(const CZoAddFilterCategoryDlg& editor, const CString& postTypeIdentifier) {
+    CZoEngineer* engineer = CZoEngineer::getInstance();
+    const CZoPostType* postType = engineer ? engineer->getPostType(postTypeIdentifier) : nullptr;
+    const CString taxonomy = editor.getTaxonomyIdentifier();
+    const bool bare = editor.isBuiltIn() && postType && postType->getCategoryKey() == taxonomy;
+    return FilterRow{taxonomy, editor.getFilterValue(), bare};
+}
+
 CZoTaxonomy* hostTaxonomy(const CString& identifier) {
     CZoEngineer* engineer = CZoEngineer::getInstance();
     return engineer ? engineer->getTaxonomy(identifier) : nullptr;
@@ -157,7 +169,7 @@ void CZoPartPostListDlg::addFilter() {
         showData();
         return;
     }
-    FilterRow row{editor.getTaxonomyIdentifier(), editor.getFilterValue(), editor.isBuiltIn()};
+    const FilterRow row = chosenRow(editor, postTypeIdentifier);
     if (row.value.IsEmpty() || row.taxonomy.IsEmpty()) return;
     insertFilterItem(m_filterList.GetItemCount(), new FilterRow(row), chosenLabel(row, postTypeIdentifier));
     _applySettings();
@@ -176,7 +188,7 @@ void CZoPartPostListDlg::changeFilter() {
         showData();
         return;
     }
-    FilterRow row{editor.getTaxonomyIdentifier(), editor.getFilterValue(), editor.isBuiltIn()};
+    const FilterRow row = chosenRow(editor, postTypeIdentifier);
     if (row.value.IsEmpty() || row.taxonomy.IsEmpty()) return;
     delete old;
     m_filterList.SetItemData(item, 0);

@@ -188,6 +188,15 @@ TEST_F(FilterList, AddingAFilterOfTheBlogsCategoriesWritesTheBareValue) {
     EXPECT_EQ(stored(u"category-name"), "お知らせ");
 }
 
+TEST_F(FilterList, AFilterOfTheBlogsTagsKeepsItsTaxonomy) {
+    // The tags are built in too, but a bare value would read back as a category.
+    open({{u"post-type", u"post"}, {u"title", u"T"}});
+    expectFilterDialog(u"post_tag(タグ)", u"PHP", false);
+    ASSERT_TRUE(useMenu(ID_FILTER_ADD));
+    EXPECT_EQ(filterRows(), (Rows{{"PHP", "post_tag(タグ)"}}));
+    EXPECT_EQ(stored(u"category-name"), "PHP;post_tag");
+}
+
 TEST_F(FilterList, AnEmptyTypedValueAddsNoRow) {
     open({{u"post-type", u"news"}, {u"title", u"T"}});
     expectFilterDialog(u"topic(話題)", u"", false);
