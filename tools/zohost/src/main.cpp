@@ -32,8 +32,10 @@ const char* const kUsage =
     "  manage taxonomies POSTTYPE [SITE] [--do ACTION]...\n"
     "                                 the plug-in's post type or taxonomy manager; closing it writes\n"
     "                                 the changes into site.json. ACTION: type:ID:TEXT, click:ID,\n"
-    "                                 radio:ID, select:ID:ROW, dblclick:ID:ROW, box:ANSWER,\n"
-    "                                 shot:FILE, dialog:TEMPLATE ... end (an editor it opens)\n"
+    "                                 radio:ID, pick:ID:INDEX, select:ID:ROW, dblclick:ID:ROW,\n"
+    "                                 box:ANSWER (ok, cancel, yes, no: the next message box),\n"
+    "                                 shot:FILE (a picture), dialog:TEMPLATE ... end (the actions\n"
+    "                                 in the next dialog that opens, an editor)\n"
     "SITE is a site folder (docs/site-format.md); without it the bundled sample\n"
     "examples/wp-site is used. --module PATH loads another plug-in module.\n";
 

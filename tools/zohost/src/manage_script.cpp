@@ -59,6 +59,7 @@ bool perform(CDialog& dialog, zo::testing::Session& session, const std::string& 
         if (a.kind == "type") return zo::testing::typeText(dialog, id, CString::fromUtf8(a.rest));
         if (a.kind == "click") return zo::testing::click(dialog, id);
         if (a.kind == "radio") return zo::testing::checkRadio(dialog, id);
+        if (a.kind == "pick") return zo::testing::pickComboEntry(dialog, id, number(a.rest));
         if (a.kind == "select") return zo::testing::selectListRow(dialog, id, number(a.rest));
         if (a.kind == "dblclick") return zo::testing::doubleClickListRow(dialog, id, number(a.rest));
     } catch (const std::exception&) {

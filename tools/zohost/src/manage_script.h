@@ -5,7 +5,8 @@
 // opened it. The scripts are handed to the window layer's test session in the
 // order the dialogs open.
 //
-// Actions: type:ID:TEXT, click:ID, radio:ID, select:ID:ROW, dblclick:ID:ROW,
+// Actions: type:ID:TEXT, click:ID, radio:ID, pick:ID:INDEX (a combo entry),
+// select:ID:ROW, dblclick:ID:ROW,
 // box:ANSWER (the answer to the next message box: ok, cancel, yes, no),
 // shot:FILE (a PNG picture of the dialog, where the backend draws).
 #pragma once
