@@ -3,6 +3,7 @@
 #include "parts/postlist/ZoPartPostList.h"
 
 #include "host/ZoDomUtil.h"
+#include "host/ZoEditBracket.h"
 #include "parts/postlist/ArchiveEntryPreview.h"
 #include "parts/postlist/PostListPreview.h"
 #include "parts/postlist/PostListSettingsReader.h"
@@ -11,18 +12,6 @@ namespace {
 
 const char16_t* const kViewTypeKeys[] = {u"full", u"simple", u"thumbnail", u"date", u"content", u"title"};
 constexpr int kViewTypeCount = static_cast<int>(sizeof(kViewTypeKeys) / sizeof(kViewTypeKeys[0]));
-
-// Keeps the part's edit bracket balanced on every way out of a change.
-class EditBracket {
-public:
-    explicit EditBracket(CZoPart& part) : m_part(part) { m_part._startEdit(); }
-    ~EditBracket() { m_part._endEdit(); }
-    EditBracket(const EditBracket&) = delete;
-    EditBracket& operator=(const EditBracket&) = delete;
-
-private:
-    CZoPart& m_part;
-};
 
 }  // namespace
 
@@ -110,7 +99,7 @@ void CZoPartPostList::onSiteChanged(int, int kind, CZoUpdateState* state, CZoPag
 bool CZoPartPostList::isArchiveOrEntry() const { return m_target == u"archive" || m_target == u"entry"; }
 
 void CZoPartPostList::storeSettings() {
-    EditBracket bracket(*this);
+    CZoEditBracket bracket(*this);
     dom::Element* settings = CZoDomUtil::getFirstChild(getElement(), u"post-list");
     if (!settings) return;
     CZoDomUtil::setAttr(settings, u"post-type", m_postType, false);

@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "host/ZoEditBracket.h"
 #include "host/ZoEngineer.h"
 #include "host/ZoSite.h"
 #include "manage/ZoPostTypeMngDlg.h"
@@ -14,18 +15,6 @@
 #include "resources/resource.h"
 
 namespace {
-
-// Closes the part's edit bracket on every way out of a change.
-class EditBracket {
-public:
-    explicit EditBracket(CZoPart* part) : m_part(part) { m_part->_startEdit(); }
-    EditBracket(const EditBracket&) = delete;
-    EditBracket& operator=(const EditBracket&) = delete;
-    ~EditBracket() { m_part->_endEdit(); }
-
-private:
-    CZoPart* m_part;
-};
 
 // Sets a flag for the lifetime of the object and restores it afterwards.
 class ScopedFlag {
@@ -361,7 +350,7 @@ void CZoPartPostListDlg::_applySettings() {
     CZoPartPostList* part = postList();
     if (!part) return;
     UpdateData(TRUE);
-    EditBracket bracket(part);
+    CZoEditBracket bracket(*part);
     m_reload = false;  // the next refresh comes from this change: keep the controls as they are
     part->setPostType(m_postType);
     part->setTitle(m_title);

@@ -1,25 +1,10 @@
 // The widget area's property panel.
 #include "parts/widgetarea/ZoPartWpWidgetAreaDlg.h"
 
+#include "host/ZoEditBracket.h"
 #include "parts/common/PropertyPanelLook.h"
 #include "parts/widgetarea/ZoPartWpWidgetArea.h"
 #include "resources/resource.h"
-
-namespace {
-
-// Closes the part's edit bracket on every way out of a change.
-class EditBracket {
-public:
-    explicit EditBracket(CZoPart* part) : m_part(part) { m_part->_startEdit(); }
-    EditBracket(const EditBracket&) = delete;
-    EditBracket& operator=(const EditBracket&) = delete;
-    ~EditBracket() { m_part->_endEdit(); }
-
-private:
-    CZoPart* m_part;
-};
-
-}  // namespace
 
 BEGIN_MESSAGE_MAP(CZoPartWpWidgetAreaDlg, CDialog)
     ON_WM_SIZE()
@@ -73,7 +58,7 @@ void CZoPartWpWidgetAreaDlg::OnNameUpdate() {
     // (creating the name element for a new widget area) as an edit of the part.
     if (!part || m_showingName) return;
     m_nameEdit.GetWindowText(m_name);
-    EditBracket bracket(part);
+    CZoEditBracket bracket(*part);
     m_reload = false;  // the next refresh comes from this change: keep the text as typed
     part->setWidgetAreaName(m_name);
     showName();
