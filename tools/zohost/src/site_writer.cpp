@@ -239,10 +239,25 @@ Layout layoutAt(const std::string& text, std::size_t keyBegin) {
     return {true, text.substr(start, keyBegin - start)};
 }
 
-// A value as the manifest around it is written: indented one step per level, the
-// step being the member's own indentation, continuation lines under the member.
+// A value on one line, spaced as people write JSON by hand: { "id": "a" }, [ 1, 2 ].
+std::string inlineText(const ojson& value) {
+    if (!value.is_structured() || value.empty()) return value.dump(-1, ' ', false);
+    std::string out = value.is_object() ? "{ " : "[ ";
+    bool first = true;
+    for (auto it = value.begin(); it != value.end(); ++it) {
+        out += first ? "" : ", ";
+        first = false;
+        if (value.is_object()) out += ojson(it.key()).dump(-1, ' ', false) + ": ";
+        out += inlineText(*it);
+    }
+    return out + (value.is_object() ? " }" : " ]");
+}
+
+// A value as the manifest around it is written: on one line where the member was,
+// else indented one step per level, the step being the member's own indentation,
+// continuation lines under the member.
 std::string formatValue(const ojson& value, const Layout& layout) {
-    if (!layout.multiline) return value.dump(-1, ' ', false);
+    if (!layout.multiline) return inlineText(value);
     const bool tabs = !layout.indent.empty() && layout.indent[0] == '\t';
     const int step = tabs ? 1 : layout.indent.empty() ? 2 : static_cast<int>(layout.indent.size());
     const std::string text = value.dump(step, tabs ? '\t' : ' ', false);
@@ -302,8 +317,11 @@ std::string rewriteManifest(const std::string& manifest, const CZoEngineer& engi
         if (member != top.members.end()) {
             if (oldValue == newValue) continue;
             const MemberSpan& span = member->second;
-            edits[span.valueBegin] = {span.valueEnd - span.valueBegin,
-                                      formatValue(newValue, layoutAt(manifest, span.keyBegin))};
+            const std::string oldText = manifest.substr(span.valueBegin, span.valueEnd - span.valueBegin);
+            // An empty list tells nothing of how its entries were written.
+            const bool oneLine = oldText.find('\n') == std::string::npos && !oldValue.empty();
+            const Layout layout = oneLine ? Layout{} : layoutAt(manifest, span.keyBegin);
+            edits[span.valueBegin] = {span.valueEnd - span.valueBegin, formatValue(newValue, layout)};
             continue;
         }
         if (newValue.empty()) continue;
@@ -320,8 +338,14 @@ std::string rewriteManifest(const std::string& manifest, const CZoEngineer& engi
         if (pages == top.members.end() && top.lastValueEnd == std::string::npos) inserted += "\n";
         edits[insertAt] = {0, inserted};
     }
+    // The new lines end as the manifest's do.
+    const bool crlf = manifest.find("\r\n") != std::string::npos;
     std::string out = manifest;
-    for (const auto& [at, edit] : edits) out.replace(at, edit.first, edit.second);
+    for (const auto& [at, edit] : edits) {
+        std::string text;
+        for (char c : edit.second) text += crlf && c == '\n' ? std::string("\r\n") : std::string(1, c);
+        out.replace(at, edit.first, text);
+    }
     return out;
 }
 
