@@ -25,13 +25,27 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-const fs::path& folder() {
-    static const fs::path path = [] {
+// The process's own site folder, removed when the process ends.
+class SiteFolder {
+public:
+    SiteFolder() {
         std::error_code ec;
-        fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        return base / ("zowp-site-fuzz-" + std::to_string(getpid()));
-    }();
-    return path;
+        const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+        m_path = base / ("zowp-site-fuzz-" + std::to_string(getpid()));
+    }
+    ~SiteFolder() {
+        std::error_code ec;
+        fs::remove_all(m_path, ec);
+    }
+    const fs::path& path() const { return m_path; }
+
+private:
+    fs::path m_path;
+};
+
+const fs::path& folder() {
+    static const SiteFolder site;
+    return site.path();
 }
 
 std::string utf8(FuzzInput& in, std::initializer_list<const char16_t*> words, std::size_t maxLength = 24) {
