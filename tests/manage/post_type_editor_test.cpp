@@ -88,18 +88,35 @@ TEST_F(PostTypeEditorTest, EditModeShowsThePostTypeAndChangesItsLabel) {
     EXPECT_EQ(engineer->getPostType(u"movie")->getLabel().toUtf8(), CString(u"動画").toUtf8());
 }
 
-TEST_F(PostTypeEditorTest, EditModeStillRefusesAnEmptyLabel) {
+TEST_F(PostTypeEditorTest, EditModeStillRunsTheChecks) {
+    // The identifier checked is the one passed in: the built-in "page" is reserved,
+    // so its label cannot be changed here. Its identifier field is disabled and
+    // cannot take the focus (focus 0: not looked at).
+    const EntryCase cases[] = {
+        {"empty label", u"movie", u"", IDS_POSTTYPE_LABEL_EMPTY, IDC_POSTTYPE_LABEL},
+        {"reserved page before an empty label", u"page", u"", IDS_POSTTYPE_IDENTIFIER_RESERVED, 0},
+        {"reserved page", u"page", u"ページ", IDS_POSTTYPE_IDENTIFIER_RESERVED, 0},
+    };
     addPostType(u"movie", u"映画");
-    expectBox(IDS_POSTTYPE_LABEL_EMPTY, kRefusalBox, IDOK);
-    session.expectModal(IDD_ADD_POSTTYPE, [](CDialog& dlg) {
-        typeText(dlg, IDC_POSTTYPE_LABEL, u"");
-        click(dlg, IDOK);
-        EXPECT_EQ(focusId(), IDC_POSTTYPE_LABEL);
-        click(dlg, IDCANCEL);
-    });
-    CZoAddPostTypeDlg editor(u"movie");
-    EXPECT_EQ(editor.DoModal(), IDCANCEL);
-    EXPECT_EQ(engineer->getPostType(u"movie")->getLabel().toUtf8(), CString(u"映画").toUtf8());
+    for (const EntryCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CString before = engineer->getPostType(c.identifier)->getLabel();
+        expectBox(c.message, kRefusalBox, IDOK);
+        int focusAfterRefusal = -1;
+        session.expectModal(IDD_ADD_POSTTYPE, [&](CDialog& dlg) {
+            EXPECT_EQ(text(dlg, IDC_POSTTYPE_IDENTIFIER).toUtf8(), CString(c.identifier).toUtf8());
+            typeText(dlg, IDC_POSTTYPE_LABEL, c.label);
+            click(dlg, IDOK);
+            focusAfterRefusal = focusId();
+            click(dlg, IDCANCEL);
+        });
+        CZoAddPostTypeDlg editor(c.identifier);
+        EXPECT_EQ(editor.DoModal(), IDCANCEL);
+        if (c.focus) {
+            EXPECT_EQ(focusAfterRefusal, c.focus);
+        }
+        EXPECT_EQ(engineer->getPostType(c.identifier)->getLabel().toUtf8(), before.toUtf8()) << "label kept";
+    }
 }
 
 TEST_F(PostTypeEditorTest, EditorOfAVanishedPostTypeCancelsItself) {
