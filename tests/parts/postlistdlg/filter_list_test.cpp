@@ -222,6 +222,16 @@ TEST_F(FilterList, ChangingAFilterByDoubleClickKeepsItsPlace) {
     EXPECT_EQ(filterRows().size(), 3u);
 }
 
+TEST_F(FilterList, AChangeToAnEmptyValueKeepsTheOldRow) {
+    open({{u"post-type", u"news"}, {u"title", u"T"}, {u"category-name", u"東京,祭り;topic"}});
+    ASSERT_TRUE(zo::testing::selectListRow(*dialog, IDC_FILTER_LIST, 1));
+    expectFilterDialog(u"topic(話題)", u"", false);
+    ASSERT_TRUE(useMenu(ID_FILTER_CHANGE));
+    EXPECT_EQ(filterRows(), (Rows{{"東京", "area(地域)"}, {"祭り", "topic(話題)"}}));
+    EXPECT_EQ(newEdits(), 0);
+    EXPECT_EQ(stored(u"category-name"), "東京,祭り;topic");
+}
+
 TEST_F(FilterList, ChangingACategoryRowPreselectsItsCategory) {
     open({{u"post-type", u"news"}, {u"title", u"T"}, {u"category-name", u"大阪"}});
     session.expectModal(IDD_ADD_FILTER_CATEGORY, [](CDialog& dlg) {
@@ -252,13 +262,15 @@ TEST_F(FilterList, DeletingAFilterAsksNothing) {
 }
 
 TEST_F(FilterList, ManagingPostTypesKeepsTheChoiceAndWritesNothing) {
-    open({{u"post-type", u"news"}, {u"title", u"T"}, {u"category-name", u"東京"}});
+    open({{u"post-type", u"news"}, {u"title", u"T"}, {u"category-name", u"東京,祭り;topic,大阪"}});
     session.expectModal(IDD_POSTTYPE_MANAGER, [this](CDialog& dlg) {
         engineer->addUserPostType(u"event", u"イベント", u"");  // as the manager's add would
         ASSERT_TRUE(click(dlg, IDCANCEL));
     });
+    ASSERT_TRUE(zo::testing::selectListRow(*dialog, IDC_FILTER_LIST, 2));
     ASSERT_TRUE(click(*dialog, IDC_MANAGE_POSTTYPES));
     EXPECT_EQ(comboSelection(IDC_POSTTYPE_COMBO), "ニュース");
+    EXPECT_EQ(selection(*dialog, IDC_FILTER_LIST), 2) << "the selected filter row stays selected";
     EXPECT_NE(entryIndex(IDC_POSTTYPE_COMBO, u"イベント"), -1) << "the list is taken from the host again";
     EXPECT_EQ(newEdits(), 0);
 

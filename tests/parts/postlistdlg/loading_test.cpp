@@ -217,6 +217,7 @@ TEST_F(PanelLoading, PostTypeCombo) {
         const char* selected;
         bool undefinedAdded;
     };
+    // A change stores the post type as it stands: the undefined entry keeps the stored one.
     const Case cases[] = {
         {"a known post type", u"news", "ニュース", false},
         {"the blog", u"post", "投稿", false},
@@ -233,6 +234,11 @@ TEST_F(PanelLoading, PostTypeCombo) {
         EXPECT_EQ(std::count(entries.begin(), entries.end(), "未定義"), c.undefinedAdded ? 1 : 0);
         EXPECT_EQ(comboSelection(IDC_POSTTYPE_COMBO), c.selected);
         EXPECT_EQ(shown(IDC_TITLE_EDIT), "T") << "the stored title is shown, not the post type's label";
+
+        ASSERT_TRUE(zo::testing::typeText(*dialog, IDC_TITLE_EDIT, u"changed"));
+        EXPECT_EQ(newEdits(), 1) << "no filter rows: nothing blocks the write";
+        EXPECT_EQ(stored(u"post-type"), CString(c.postType).toUtf8());
+        EXPECT_EQ(stored(u"title"), "changed");
     }
 }
 
