@@ -191,6 +191,9 @@ TEST_F(PanelLoading, PostsPerPage) {
         {u"12", "12", u"7000", "7000"},
         {u"12", "12", u"", "0"},
         {u"12", "12", u"0042", "42"},
+        {u"12", "12", u" 15 ", "15"},
+        {u"12", "12", u"3x", "3"},
+        {u"12", "12", u"x3", "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(CString(c.stored).toUtf8() + " typed " + (c.typed ? CString(c.typed).toUtf8() : "nothing"));
