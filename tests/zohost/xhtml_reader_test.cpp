@@ -2,6 +2,8 @@
 // fault is reported.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "site_error.h"
 #include "xhtml_reader.h"
 
@@ -77,6 +79,30 @@ TEST(XhtmlReader, NamesTheLineOfAFault) {
             EXPECT_NE(std::string(e.what()).find(c.what), std::string::npos) << c.name << ": " << e.what();
         }
     }
+}
+
+std::string nested(int depth, const char* inner = "") {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += i == 1 ? "\n<div class=\"a>b\">" : "<div>";
+    text += inner;
+    for (int i = 0; i < depth; ++i) text += "</div>";
+    return text;
+}
+
+TEST(XhtmlReader, RefusesNestingBeyondTheLimit) {
+    // At the limit: read, comments, CDATA and self-closed elements not counted.
+    const std::string atLimit = nested(zohost::kMaxNesting - 1, "<!-- <a> --><![CDATA[<b>]]><br/><i x='>'></i>");
+    EXPECT_NO_THROW(readXhtml(XhtmlSource{"deep.xhtml", atLimit, 1}, nullptr));
+    // One deeper: refused before the parser descends, naming the line of the tag.
+    try {
+        readXhtml(XhtmlSource{"deep.xhtml", nested(zohost::kMaxNesting + 1), 1}, nullptr);
+        ADD_FAILURE() << "a page nested past the limit was read";
+    } catch (const zohost::SiteError& e) {
+        EXPECT_EQ(e.line(), 2);
+        EXPECT_NE(std::string(e.what()).find("nested deeper than 512"), std::string::npos) << e.what();
+    }
+    // Far deeper than the stack would allow the parser: still a clear error.
+    EXPECT_THROW(readXhtml(XhtmlSource{"deep.xhtml", nested(200000), 1}, nullptr), zohost::SiteError);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <rapidxml/rapidxml.hpp>
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -120,6 +121,41 @@ private:
     std::vector<std::size_t> m_lineEnds;  // offsets of the "\n" of m_text, ascending
 };
 
+// Refuses elements nested deeper than kMaxNesting, by a scan of the tags that needs
+// no stack. Markup it cannot make sense of is left for the parser to report.
+void checkNesting(const SourceText& text) {
+    const std::string& s = text.text();
+    int depth = 0;
+    for (std::size_t at = s.find('<'); at != npos; at = s.find('<', at + 1)) {
+        const auto skipTo = [&](const char* end) {
+            const std::size_t found = s.find(end, at);
+            return found == npos ? npos : found + std::strlen(end) - 1;
+        };
+        if (s.compare(at, 4, "<!--") == 0) at = skipTo("-->");
+        else if (s.compare(at, 9, "<![CDATA[") == 0) at = skipTo("]]>");
+        else if (s.compare(at, 2, "<?") == 0) at = skipTo("?>");
+        else if (s.compare(at, 2, "<!") == 0) at = skipTo(">");
+        else if (s.compare(at, 2, "</") == 0) {
+            at = skipTo(">");
+            if (depth > 0) --depth;
+        } else {
+            // A start tag ends at the first ">" outside a quoted attribute value.
+            char quote = 0;
+            std::size_t end = at + 1;
+            for (; end < s.size(); ++end) {
+                if (quote) { if (s[end] == quote) quote = 0; }
+                else if (s[end] == '"' || s[end] == '\'') quote = s[end];
+                else if (s[end] == '>') break;
+            }
+            if (end >= s.size()) return;
+            if (s[end - 1] != '/' && ++depth > kMaxNesting)
+                text.fail(at, "elements nested deeper than " + std::to_string(kMaxNesting) + " levels");
+            at = end;
+        }
+        if (at == npos) return;
+    }
+}
+
 // Where a node's markup or text starts in the text, npos when the reader does not know.
 std::size_t startOf(const XmlNode* node, const SourceText& text) {
     switch (node->type()) {
@@ -159,6 +195,7 @@ struct Pending {
 
 std::unique_ptr<dom::Document> readXhtml(const XhtmlSource& source, std::map<const dom::Element*, int>* lines) {
     SourceText text(source);
+    checkNesting(text);
     auto xml = std::make_unique<rapidxml::xml_document<char>>();
     try {
         xml->parse<kParseFlags>(text.data());

@@ -15,10 +15,15 @@ struct XhtmlSource {
     int firstLine = 1;        // line of the text's first character in that file
 };
 
+// Elements nest at most this deep in a page; browsers' parsers cap nesting in the
+// hundreds too. The check runs before parsing, whose own descent is recursive.
+constexpr int kMaxNesting = 512;
+
 // Parses source into a new document whose root is the text's root element; elements,
 // attributes (in their order), text and CDATA are kept, comments and processing
 // instructions dropped. lines, when given, receives each element's line.
-// Throws SiteError naming source.label and the line of the fault.
+// Throws SiteError naming source.label and the line of the fault, also for elements
+// nested deeper than kMaxNesting.
 std::unique_ptr<dom::Document> readXhtml(const XhtmlSource& source, std::map<const dom::Element*, int>* lines);
 
 }  // namespace zohost
