@@ -15,30 +15,7 @@
 #include "platform/afx.h"
 #include "platform/testing.h"
 #include "resources/resource.h"
-
-inline CString loadString(unsigned id) {
-    CString text;
-    text.LoadString(id);
-    return text;
-}
-
-inline CString captionOf(const CWnd& window) {
-    CString caption;
-    window.GetWindowText(caption);
-    return caption;
-}
-
-// Readable failures for the window layer's strings.
-inline std::vector<std::string> utf8(const std::vector<CString>& texts) {
-    std::vector<std::string> out;
-    for (const CString& t : texts) out.push_back(t.toUtf8());
-    return out;
-}
-inline std::vector<std::vector<std::string>> utf8(const std::vector<std::vector<CString>>& rows) {
-    std::vector<std::vector<std::string>> out;
-    for (const auto& row : rows) out.push_back(utf8(row));
-    return out;
-}
+#include "support/WindowTexts.h"
 
 constexpr UINT kRefusalBox = MB_OK | MB_ICONEXCLAMATION;
 constexpr UINT kDeletionBox = MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2;

@@ -20,33 +20,10 @@
 #include "parts/postlist/ZoPartPostListDlg.h"
 #include "plugin/src/function_table.h"
 #include "resources/resource.h"
+#include "support/WindowTexts.h"
 #include "support/PropertyPanelTest.h"
 
 using Attributes = std::initializer_list<std::pair<const char16_t*, const char16_t*>>;
-
-inline CString loadString(unsigned id) {
-    CString text;
-    text.LoadString(id);
-    return text;
-}
-
-inline CString captionOf(const CWnd& window) {
-    CString caption;
-    window.GetWindowText(caption);
-    return caption;
-}
-
-inline std::vector<std::string> utf8(const std::vector<CString>& texts) {
-    std::vector<std::string> out;
-    for (const CString& t : texts) out.push_back(t.toUtf8());
-    return out;
-}
-
-inline std::vector<std::vector<std::string>> utf8(const std::vector<std::vector<CString>>& rows) {
-    std::vector<std::vector<std::string>> out;
-    for (const auto& row : rows) out.push_back(utf8(row));
-    return out;
-}
 
 inline CategoryMap categoriesNamed(std::initializer_list<const char16_t*> names) {
     CategoryMap map;
