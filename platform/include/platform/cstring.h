@@ -22,6 +22,8 @@ public:
 
     // UTF-8 conversions for files, the console and tests; invalid input bytes become U+FFFD.
     static CString fromUtf8(std::string_view utf8);
+    // One Unicode code point (a surrogate pair past U+FFFF).
+    static CString fromCodePoint(char32_t codePoint);
     std::string toUtf8() const;
 
     int GetLength() const { return static_cast<int>(m_text.size()); }

@@ -70,6 +70,12 @@ CString CString::fromUtf8(std::string_view in) {
     return CString(std::move(out));
 }
 
+CString CString::fromCodePoint(char32_t codePoint) {
+    std::u16string out;
+    appendUtf16(out, codePoint);
+    return CString(std::move(out));
+}
+
 std::string CString::toUtf8() const {
     std::string out;
     out.reserve(m_text.size());

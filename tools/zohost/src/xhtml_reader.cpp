@@ -25,24 +25,6 @@ constexpr int kParseFlags = rapidxml::parse_non_destructive | rapidxml::parse_va
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-void appendUtf8(std::string& out, unsigned long cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 // The text of a document being read: the normalised source, and the messages that
 // name a place in it.
 class SourceText {
@@ -111,9 +93,7 @@ private:
         }
         if (!ok || cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
             fail(offsetOf(at), "bad character reference &" + std::string(name) + ";");
-        std::string out;
-        appendUtf8(out, cp);
-        return out;
+        return CString::fromCodePoint(static_cast<char32_t>(cp)).toUtf8();
     }
 
     const XhtmlSource& m_source;
