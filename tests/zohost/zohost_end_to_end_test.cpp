@@ -228,7 +228,7 @@ const char* const kOnePage = R"({ "pages": [ { "html": "index.html", "file": "pa
 const MalformedCase kMalformed[] = {
     {"json syntax", "{\n  \"wordpress\": true,\n  \"pages\": [ }\n", kGoodPage, "site.json", 3, "not valid JSON"},
     {"xhtml mismatch", kOnePage, "<html>\n<body>\n<p>open\n</body>\n</html>", "page.xhtml", 4, "invalid closing tag name"},
-    {"missing page file", kOnePage, "", "page.xhtml", 0, "cannot be read"},
+    {"missing page file", kOnePage, "", "page.xhtml", 0, "does not exist"},
     {"unknown member", R"({ "wordpres": true })", kGoodPage, "site.json", 0, "unknown member \"wordpres\""},
     {"unknown post type", R"({ "pages": [ { "kind": "list", "post-type": "nope", "html": "a.html" } ] })", kGoodPage,
      "site.json", 0, "pages[0].post-type names no post type: nope"},

@@ -14,6 +14,7 @@
 #include "host_session.h"
 #include "manage_script.h"
 #include "platform/testing.h"
+#include "site_files.h"
 #include "site_paths.h"
 #include "site_reader.h"
 #include "site_writer.h"
@@ -52,10 +53,7 @@ bool parseRequest(const std::vector<std::string>& positional, const std::string&
 
 // The manifest exactly as it is on disk (a byte-order mark included).
 std::string manifestBytes(const std::filesystem::path& folder) {
-    std::ifstream in(folder / kManifestName, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return readSiteFile(folder, kManifestName);
 }
 
 // Runs the manager; false when the plug-in wrote no entry for it.
@@ -113,13 +111,14 @@ int runManage(const std::vector<std::string>& positional, const std::string& mod
         return 1;
     }
     std::unique_ptr<HostSite> site;
+    std::string before;
     try {
         site = readSite(pathFromUtf8(request.site));
+        before = manifestBytes(site->folder);
     } catch (const std::exception& e) {  // a SiteError names the file and line
         err << "zohost: " << e.what() << "\n";
         return 1;
     }
-    const std::string before = manifestBytes(site->folder);
     CZoPostType* postType = nullptr;
     if (request.taxonomies) {
         postType = CZoEngineer::getInstance()->getPostType(CString::fromUtf8(request.postType));

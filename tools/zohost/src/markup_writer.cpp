@@ -33,7 +33,12 @@ CString writeMarkup(const dom::Node* node, const MarkupHooks& hooks) {
         if (const dom::Text* text = frame.node->asText()) {
             const dom::Node* parent = text->getParentNode();
             if (isRawText(parent ? parent->asElement() : nullptr)) {
+                // The guard looks at the text as written: a "<" that ends what is
+                // already out (the text before a dropped comment, a CDATA section, a
+                // reference) opens PHP with a "?" this text starts with.
                 CString raw = text->getData();
+                if (!out.IsEmpty() && out.view().back() == u'<' && !raw.IsEmpty() && raw.view().front() == u'?')
+                    out += u' ';
                 raw.Replace(u"<?", u"< ?");
                 out += raw;
             } else {

@@ -17,8 +17,9 @@ struct MarkupHooks {
 };
 
 // The markup of node and everything below it. Text is escaped, except inside script
-// and style, whose text is written as it is, but never with a "<?" in it, so that
-// the markup is also safe as PHP template text.
+// and style, whose text is written as it is, but never so that "<?" stands in the
+// markup (within one text or where one text meets what came before it), so that the
+// markup is also safe as PHP template text.
 CString writeMarkup(const dom::Node* node, const MarkupHooks& hooks);
 
 }  // namespace zohost

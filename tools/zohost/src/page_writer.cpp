@@ -1,7 +1,6 @@
 // An iterative walk over the tree, so that deep documents cost no stack.
 #include "page_writer.h"
 
-#include <fstream>
 #include <vector>
 
 namespace zohost {
@@ -51,13 +50,6 @@ CString xhtmlOf(const dom::Document& document) {
     }
     out += u"\n";
     return out;
-}
-
-bool writePageFile(const dom::Document& document, const std::filesystem::path& file) {
-    std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-    if (!stream) return false;
-    stream << xhtmlOf(document).toUtf8();
-    return static_cast<bool>(stream.flush());
 }
 
 }  // namespace zohost

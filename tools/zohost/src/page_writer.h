@@ -12,7 +12,4 @@ namespace zohost {
 
 CString xhtmlOf(const dom::Document& document);
 
-// Writes the document into file (UTF-8); false when the file cannot be written.
-bool writePageFile(const dom::Document& document, const std::filesystem::path& file);
-
 }  // namespace zohost

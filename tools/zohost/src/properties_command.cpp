@@ -16,6 +16,7 @@
 #include "platform/afx.h"
 #include "platform/testing.h"
 #include "property_pane.h"
+#include "site_files.h"
 #include "site_paths.h"
 
 namespace zohost {
@@ -145,9 +146,9 @@ int runProperties(HostSite& site, const CommandOptions& options, std::ostream& o
         out << "page " << target->id << ": nothing changed\n";
         return 0;
     }
-    const std::filesystem::path file = site.folder / pathFromUtf8(target->file);
-    if (!writePageFile(*document, file)) {
-        err << "zohost: " << pathToUtf8(file) << " cannot be written\n";
+    std::string error;
+    if (!replaceSiteFile(site.folder, target->file, xhtmlOf(*document).toUtf8(), error)) {
+        err << "zohost: " << error << "\n";
         return 1;
     }
     out << "page " << target->id << ": wrote " << target->file << "\n";

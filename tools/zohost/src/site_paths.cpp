@@ -1,10 +1,6 @@
 // Relative paths of a site folder and reading its files.
 #include "site_paths.h"
 
-#include <fstream>
-#include <sstream>
-
-#include "site_error.h"
 
 namespace zohost {
 
@@ -13,6 +9,8 @@ std::string safeRelativePath(const std::string& path) {
     for (char& c : out)
         if (c == '\\') c = '/';
     if (out.empty() || out[0] == '/' || out.find(':') != std::string::npos) return {};
+    for (char c : out)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return {};
     std::size_t start = 0;
     while (start <= out.size()) {
         const std::size_t end = std::min(out.find('/', start), out.size());
@@ -32,14 +30,9 @@ std::string pathToUtf8(const std::filesystem::path& path) {
     return std::string(text.begin(), text.end());
 }
 
-std::string readTextFile(const std::filesystem::path& path, const std::string& label) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw SiteError(label, 0, "cannot be read (missing or not a file)");
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::string content = text.str();
-    if (content.rfind("\xEF\xBB\xBF", 0) == 0) content.erase(0, 3);
-    return content;
+std::string withoutByteOrderMark(std::string text) {
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+    return text;
 }
 
 }  // namespace zohost

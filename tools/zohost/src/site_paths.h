@@ -7,11 +7,12 @@
 
 namespace zohost {
 
-// The path with "/" separators, or "" when it is empty, absolute or climbs out ("..").
+// The path with "/" separators, or "" when it is empty, absolute, climbs out ("..") or
+// holds a control character (a NUL would cut the name short).
 std::string safeRelativePath(const std::string& path);
 std::filesystem::path pathFromUtf8(const std::string& utf8);
 std::string pathToUtf8(const std::filesystem::path& path);
-// Reads a whole file; throws SiteError naming label when it cannot.
-std::string readTextFile(const std::filesystem::path& path, const std::string& label);
+// text without a leading UTF-8 byte-order mark.
+std::string withoutByteOrderMark(std::string text);
 
 }  // namespace zohost

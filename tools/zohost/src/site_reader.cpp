@@ -4,13 +4,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <set>
 
 #include "host/ZoEngineer.h"
 #include "host/ZoPage.h"
 #include "json_fields.h"
+#include "manage/IdentifierRule.h"
 #include "site_date.h"
 #include "site_error.h"
+#include "site_files.h"
+#include "site_names.h"
 #include "site_paths.h"
 #include "xhtml_reader.h"
 
@@ -99,11 +103,14 @@ private:
 
     void readPostType(const json& value, const std::string& where) {
         JsonFields fields(value, where, m_label);
-        const CString id = u16(fields.requiredText("id"));
+        const CString id = identifier(fields, "id");
         CZoPostType* postType = m_engineer.getPostType(id);
         const bool builtIn = fields.flag("built-in", false);
+        if (fields.has("category-key")) identifier(fields, "category-key", true);
         if (!postType) {
             if (builtIn) fields.fail("built-in", "is set, but the host has no built-in post type " + id.toUtf8());
+            if (isReservedPostTypeIdentifier(id))
+                fields.fail("id", "names a post type that WordPress registers itself: " + id.toUtf8());
             postType = m_engineer.addPostType(std::make_unique<CZoPostType>(id, u16(fields.text("label", id.toUtf8())),
                                                                             u16(fields.text("category-key")), false));
         } else {
@@ -121,7 +128,7 @@ private:
 
     void readTaxonomy(const json& value, const std::string& where) {
         JsonFields fields(value, where, m_label);
-        const CString id = u16(fields.requiredText("id"));
+        const CString id = identifier(fields, "id");
         const std::string format = fields.text("format", "category");
         if (format != "category" && format != "tag") fields.fail("format", "must be \"category\" or \"tag\"");
         const bool categoryFormat = format == "category";
@@ -147,6 +154,16 @@ private:
             fields.fail("categories", "are given, but a tag-format taxonomy keeps none");
         taxonomy->setCategories(readCategories(categories, where + ".categories"));
         fields.finish();
+    }
+
+    // An identifier of the theme's code: it stands in PHP code unescaped, so it must
+    // keep the dialogs' rule (which also keeps every quote and "<?" out).
+    static CString identifier(JsonFields& fields, const char* key, bool mayBeEmpty = false) {
+        const std::string text = mayBeEmpty ? fields.text(key) : fields.requiredText(key);
+        if (!(mayBeEmpty && text.empty()) && !isValidIdentifier(u16(text)))
+            fields.fail(key, "is no identifier: \"" + text +
+                                 "\" (1 to 20 lower-case letters a-z, digits 0-9 and \"_\")");
+        return u16(text);
     }
 
     CategoryMap readCategories(const json& list, const std::string& where) {
@@ -200,7 +217,9 @@ private:
 
         const std::string html = fields.requiredText("html");
         const std::string htmlRelative = safeRelativePath(html);
-        if (htmlRelative.empty()) fields.fail("html", "must be a relative path inside the site: " + html);
+        if (htmlRelative.empty())
+            fields.fail("html", "must be a relative path inside the site, without control characters: " + html);
+        checkCaseTwin(fields, "html", htmlRelative);
         entry.id = fields.text("id", htmlRelative);
         if (m_ids.count(entry.id) || m_ids.count(htmlRelative))
             fields.fail("html", "names a page twice: " + entry.id);
@@ -229,10 +248,11 @@ private:
         entry.file = fields.text("file");
         if (!entry.file.empty()) {
             const std::string relative = safeRelativePath(entry.file);
-            if (relative.empty()) fields.fail("file", "must be a relative path inside the site: " + entry.file);
-            const fs::path path = m_site.folder / pathFromUtf8(relative);
-            const XhtmlSource source{pathToUtf8(path), readTextFile(path, pathToUtf8(path)), 1};
-            page->setDocument(readXhtml(source, &entry.elementLines));
+            if (relative.empty())
+                fields.fail("file", "must be a relative path inside the site, without control characters: " + entry.file);
+            XhtmlSource source{pathToUtf8(m_site.folder / pathFromUtf8(relative)),
+                               withoutByteOrderMark(readSiteFile(m_site.folder, relative)), 1};
+            page->setDocument(readXhtml(std::move(source), &entry.elementLines));
             entry.file = relative;
         }
         fields.finish();
@@ -249,7 +269,12 @@ private:
             if (!date) fields.fail("date", "is not a date like 2026-01-31 or 2026-01-31T09:30:00+09:00");
             post.setDate(*date);
         }
-        post.setThumbnail(u16(fields.text("thumbnail")));
+        const std::string thumbnail = fields.text("thumbnail");
+        // Another address (a URL) stays as it is; a path inside the site is copied into previews.
+        if (thumbnail.find('\0') != std::string::npos) fields.fail("thumbnail", "holds a NUL character");
+        const std::string relative = safeRelativePath(thumbnail);
+        if (!relative.empty()) checkCaseTwin(fields, "thumbnail", relative);
+        post.setThumbnail(u16(thumbnail));
         const json& taxonomies = fields.member("taxonomies");
         if (!taxonomies.is_null()) {
             if (!taxonomies.is_object()) fields.fail("taxonomies", "must map taxonomy identifiers to values");
@@ -285,22 +310,6 @@ private:
         return joined;
     }
 
-    static std::string defaultThemeFile(const std::string& htmlRelative) {
-        std::string name = htmlRelative;
-        for (char& c : name)
-            if (c == '/') c = '-';
-        const std::size_t dot = name.rfind('.');
-        if (dot != std::string::npos && dot > 0) name.erase(dot);
-        return name + ".php";
-    }
-
-    static bool isThemeFileName(const std::string& name) {
-        if (name.size() < 5 || name.compare(name.size() - 4, 4, ".php") != 0) return false;
-        for (char c : name)
-            if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.')) return false;
-        return name[0] != '.';
-    }
-
     // Each post type's page list: its list page first, then its posts in manifest order.
     void buildPostLists() {
         std::set<CString> listed;
@@ -333,8 +342,18 @@ private:
         }
     }
 
+    // The preview writes page views and thumbnails into one folder, where two names
+    // that differ only by case would be one file on some file systems.
+    void checkCaseTwin(JsonFields& fields, const char* key, const std::string& relative) {
+        const auto [it, fresh] = m_outputNames.emplace(caseFolded(relative), relative);
+        if (!fresh && it->second != relative)
+            fields.fail(key, "differs from " + it->second + " only by case: " + relative +
+                                 " (file systems without case would hold one file for both)");
+    }
+
     HostSite& m_site;
     CZoEngineer& m_engineer;
+    std::map<std::string, std::string> m_outputNames;  // case-folded name: name as written
     std::string m_label;
     std::set<std::string> m_ids;
     std::set<CString> m_countGiven;
@@ -358,7 +377,7 @@ std::unique_ptr<HostSite> readSite(const fs::path& folder) {
     site->folder = folder;
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) throw SiteError(pathToUtf8(folder), 0, "is not a site folder");
-    const std::string text = readTextFile(folder / kManifestName, pathToUtf8(folder / kManifestName));
+    const std::string text = withoutByteOrderMark(readSiteFile(folder, kManifestName));
     ManifestReader(*site, *engineer).read(text);
     return site;
 }

@@ -13,6 +13,7 @@
 #include "host/ZoEngineer.h"
 #include "host/ZoPage.h"
 #include "site_error.h"
+#include "site_files.h"
 #include "site_paths.h"
 #include "site_reader.h"
 
@@ -367,27 +368,7 @@ std::vector<std::string> staleReferences(const HostSite& site, const CZoEngineer
 }
 
 bool replaceManifest(const fs::path& folder, const std::string& text, std::string& error) {
-    const fs::path target = folder / kManifestName;
-    const fs::path staged = folder / (std::string(kManifestName) + ".zohost-new");
-    {
-        std::ofstream out(staged, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.close();
-        if (!out) {
-            std::error_code ec;
-            fs::remove(staged, ec);
-            error = pathToUtf8(staged) + " cannot be written";
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(staged, target, ec);
-    if (ec) {
-        fs::remove(staged, ec);
-        error = pathToUtf8(target) + " cannot be replaced: " + ec.message();
-        return false;
-    }
-    return true;
+    return replaceSiteFile(folder, kManifestName, text, error);
 }
 
 }  // namespace zohost

@@ -11,6 +11,7 @@
 #include "page_parts.h"
 #include "part_styles.h"
 #include "site_error.h"
+#include "site_names.h"
 #include "site_paths.h"
 #include "staged_folder.h"
 #include "theme_files.h"
@@ -63,15 +64,25 @@ std::string pageTemplate(const AttachedPage& attached, const CString& themeName)
     return "<!DOCTYPE html>\n" + writeMarkup(attached.page().page->getDocument(), hooks).toUtf8() + "\n";
 }
 
-// Two page documents may not share a template file.
+// Two page documents may not share a template file, nor take the theme's own files,
+// also by names that differ only by case (one file where case is not told apart).
+// index.php is the one a page may give; otherwise zohost writes it.
 void checkThemeFiles(const HostSite& site) {
-    std::map<std::string, std::string> seen;
+    struct Owner {
+        std::string name, by;
+    };
+    std::map<std::string, Owner> seen{{"functions.php", {"functions.php", "zohost's theme functions"}},
+                                      {"style.css", {"style.css", "zohost's style sheet"}}};
     for (const SitePage& page : site.pages) {
         if (!page.page->getDocument()) continue;
-        auto [it, fresh] = seen.emplace(page.themeFile, page.id);
+        const std::string folded = caseFolded(page.themeFile);
+        if (folded == "index.php" && page.themeFile != "index.php")
+            seen.emplace(folded, Owner{"index.php", "the theme's index (zohost writes it when no page gives it)"});
+        auto [it, fresh] = seen.emplace(folded, Owner{page.themeFile, "page " + page.id});
         if (!fresh)
             throw SiteError(pathToUtf8(site.folder / "site.json"), 0,
-                            "pages " + it->second + " and " + page.id + " both give the theme file " + page.themeFile +
+                            it->second.by + " and page " + page.id + " both give the theme file " + it->second.name +
+                                (it->second.name == page.themeFile ? std::string() : " / " + page.themeFile) +
                                 " (set \"theme-file\" on one of them)");
     }
 }

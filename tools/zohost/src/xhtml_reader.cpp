@@ -8,10 +8,12 @@
 #include <rapidxml/rapidxml.hpp>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 #include <vector>
 
+#include "page_encoding.h"
 #include "site_error.h"
 
 namespace zohost {
@@ -29,10 +31,14 @@ bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 // name a place in it.
 class SourceText {
 public:
-    explicit SourceText(const XhtmlSource& source) : m_source(source), m_text(source.text) {
-        // Line ends are read as "\n", as XML reads them (the count of lines stays).
-        std::size_t at = 0;
-        while ((at = m_text.find("\r\n", at)) != npos) m_text.erase(at, 1);
+    // Takes the source's text over: a large page is held once.
+    explicit SourceText(XhtmlSource& source) : m_source(source), m_text(std::move(source.text)) {
+        // Line ends are read as "\n", as XML reads them (the count of lines stays), in
+        // one pass: erasing each "\r" in place would cost the square of the size.
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < m_text.size(); ++i)
+            if (!(m_text[i] == '\r' && i + 1 < m_text.size() && m_text[i + 1] == '\n')) m_text[kept++] = m_text[i];
+        m_text.resize(kept);
         for (std::size_t i = 0; i < m_text.size(); ++i)
             if (m_text[i] == '\n') m_lineEnds.push_back(i);
     }
@@ -49,6 +55,9 @@ public:
 
     [[noreturn]] void fail(std::size_t offset, const std::string& what) const {
         throw SiteError(m_source.label, lineAt(offset), "not well-formed XHTML: " + what);
+    }
+    [[noreturn]] void failEncoding(std::size_t offset, const std::string& what) const {
+        throw SiteError(m_source.label, lineAt(offset), what + ": " + kSaveAsUtf8);
     }
 
     // raw with the five XML entities and the numeric character references translated;
@@ -136,6 +145,33 @@ void checkNesting(const SourceText& text) {
     }
 }
 
+// The declared encoding first: a page saved in another encoding has bytes that are
+// no UTF-8 too, and the declaration says best what happened.
+void checkEncoding(const SourceText& text) {
+    const std::string declared = declaredEncoding(text.text());
+    if (!declared.empty() && !namesUtf8(declared))
+        text.failEncoding(0, "declares the encoding " + declared + ", and pages are read as UTF-8 only");
+    const std::size_t bad = firstIllFormedUtf8(text.text());
+    if (bad != npos) {
+        char byte[8];
+        std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(text.text()[bad]));
+        text.failEncoding(bad, std::string("is not UTF-8 (byte ") + byte + " starts no UTF-8 character)");
+    }
+}
+
+// The encoding a meta element names (charset="..." or the charset= of an
+// http-equiv Content-Type), "" for none.
+std::string metaEncoding(const dom::Element& meta) {
+    if (meta.hasAttribute(u"charset")) return meta.getAttribute(u"charset").toUtf8();
+    std::string content = meta.getAttribute(u"content").toUtf8();
+    for (char& c : content) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    const std::size_t at = content.find("charset=");
+    if (at == npos) return {};
+    std::string value = content.substr(at + 8);
+    value = value.substr(0, value.find_first_of("; \"'"));
+    return value;
+}
+
 // Where a node's markup or text starts in the text, npos when the reader does not know.
 std::size_t startOf(const XmlNode* node, const SourceText& text) {
     switch (node->type()) {
@@ -173,8 +209,9 @@ struct Pending {
 
 }  // namespace
 
-std::unique_ptr<dom::Document> readXhtml(const XhtmlSource& source, std::map<const dom::Element*, int>* lines) {
+std::unique_ptr<dom::Document> readXhtml(XhtmlSource source, std::map<const dom::Element*, int>* lines) {
     SourceText text(source);
+    checkEncoding(text);
     checkNesting(text);
     auto xml = std::make_unique<rapidxml::xml_document<char>>();
     try {
@@ -194,6 +231,12 @@ std::unique_ptr<dom::Document> readXhtml(const XhtmlSource& source, std::map<con
         for (const auto* a = node->first_attribute(); a; a = a->next_attribute())
             element->setAttribute(text.decode(a->name(), a->name_size()), text.decode(a->value(), a->value_size(), true));
         parent->appendChild(element);
+        if (element->getTagName() == u"meta") {
+            const std::string declared = metaEncoding(*element);
+            if (!declared.empty() && !namesUtf8(declared))
+                text.failEncoding(startOf(node, text),
+                                  "declares the encoding " + declared + ", and pages are read as UTF-8 only");
+        }
         if (lines) (*lines)[element] = text.lineAt(startOf(node, text));
         return element;
     };

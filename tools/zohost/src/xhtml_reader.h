@@ -24,6 +24,8 @@ constexpr int kMaxNesting = 512;
 // instructions dropped. lines, when given, receives each element's line.
 // Throws SiteError naming source.label and the line of the fault, also for elements
 // nested deeper than kMaxNesting.
-std::unique_ptr<dom::Document> readXhtml(const XhtmlSource& source, std::map<const dom::Element*, int>* lines);
+// Text that is not UTF-8, or that declares another encoding (XML declaration, meta
+// element), is refused with the line and what to do.
+std::unique_ptr<dom::Document> readXhtml(XhtmlSource source, std::map<const dom::Element*, int>* lines);
 
 }  // namespace zohost

@@ -1,0 +1,29 @@
+// The files zohost reads from a site folder and writes back into it. A site is
+// someone else's folder: a link in it may point anywhere, and a name may stand for a
+// pipe or a device. So a file is read only when it is a regular file whose real
+// place, every link resolved, lies inside the folder, and a write-back replaces the
+// file with a new one (written beside it and renamed over it), never writing into
+// whatever a link at its place points to.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace zohost {
+
+// The bytes of the regular file folder/relative (relative: "/" separators, no "..").
+// Throws SiteError naming the file when it is missing, not a regular file (a folder,
+// a pipe, a device: refused before anything waits on it) or, links resolved, lies
+// outside folder.
+std::string readSiteFile(const std::filesystem::path& folder, const std::string& relative);
+// True when folder/relative names something (a dangling link too).
+bool siteFileExists(const std::filesystem::path& folder, const std::string& relative);
+
+// Replaces folder/relative with content: a new file beside it, renamed over it, so
+// that the old or the new text is there at every moment. A link at that place is
+// itself replaced. Refused when the file's folder lies outside folder, links
+// resolved. False with the file and the system's reason in error.
+bool replaceSiteFile(const std::filesystem::path& folder, const std::string& relative, const std::string& content,
+                     std::string& error);
+
+}  // namespace zohost
