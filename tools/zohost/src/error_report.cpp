@@ -1,6 +1,8 @@
 // Formatting of the error collector's entries and of missing or failed parts.
 #include "error_report.h"
 
+#include "post_list_check.h"
+
 namespace zohost {
 
 std::string describeElement(const SitePage& page, const dom::Element* element) {
@@ -24,6 +26,7 @@ std::vector<ReportLine> reportPage(const AttachedPage& page) {
         if (e.element) text += " at " + describeElement(page.page(), e.element);
         lines.push_back({e.fatal, text});
     }
+    for (ReportLine& line : checkPostListSettings(page)) lines.push_back(std::move(line));
     for (const PlacedPart& p : page.parts()) {
         const std::string name = p.templateName.toUtf8();
         if (!p.part)
@@ -34,6 +37,12 @@ std::vector<ReportLine> reportPage(const AttachedPage& page) {
                                        describeElement(page.page(), p.element) + " shows the error view"});
     }
     return lines;
+}
+
+bool hasError(const std::vector<ReportLine>& lines) {
+    for (const ReportLine& line : lines)
+        if (line.fatal) return true;
+    return false;
 }
 
 }  // namespace zohost

@@ -15,7 +15,11 @@ struct ReportLine {
     std::string text;  // "error: ..." / "warning: ..."
 };
 
+// The collector's entries, the checks of the post lists' settings, then the parts
+// that could not be shown.
 std::vector<ReportLine> reportPage(const AttachedPage& page);
+// True when some line is an error: the command's status tells of a failed part.
+bool hasError(const std::vector<ReportLine>& lines);
 
 // "<tag a="v">" and, when the page document knows it, " (FILE line N)".
 std::string describeElement(const SitePage& page, const dom::Element* element);

@@ -3,6 +3,8 @@
 
 #include "site_error.h"
 
+#include <vector>
+
 namespace zohost {
 
 namespace {
@@ -57,6 +59,34 @@ int JsonFields::integer(const char* key, int fallback) {
 void JsonFields::finish() const {
     for (auto it = m_object.begin(); it != m_object.end(); ++it)
         if (!m_taken.count(it.key())) fail("has an unknown member \"" + it.key() + "\"");
+}
+
+std::size_t firstDuplicateKey(const std::string& text, std::string& key) {
+    std::vector<std::set<std::string>> objects;  // the keys of each open object
+    std::vector<bool> isObject;                  // what each open bracket is
+    bool expectKey = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            const std::size_t start = i;
+            for (++i; i < text.size() && text[i] != '"'; ++i)
+                if (text[i] == '\\') ++i;
+            if (!expectKey) continue;
+            expectKey = false;
+            key = nlohmann::json::parse(text.substr(start, i + 1 - start)).get<std::string>();
+            if (!objects.back().insert(key).second) return start;
+        } else if (c == '{' || c == '[') {
+            isObject.push_back(c == '{');
+            if (c == '{') objects.emplace_back();
+            expectKey = c == '{';
+        } else if (c == '}' || c == ']') {
+            if (!isObject.empty() && isObject.back()) objects.pop_back();
+            if (!isObject.empty()) isObject.pop_back();
+        } else if (c == ',') {
+            expectKey = !isObject.empty() && isObject.back();
+        }
+    }
+    return std::string::npos;
 }
 
 void JsonFields::fail(const std::string& message) const { throw SiteError(m_file, 0, m_where + " " + message); }

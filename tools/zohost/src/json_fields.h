@@ -38,4 +38,9 @@ private:
     std::set<std::string> m_taken;
 };
 
+// The parser keeps the last of two members of one name; a manifest must not hold
+// two. The offset of the first key that repeats one of its object's keys (its
+// decoded name in key), npos for none. text is well-formed JSON.
+std::size_t firstDuplicateKey(const std::string& text, std::string& key);
+
 }  // namespace zohost

@@ -1,6 +1,7 @@
 // zohost preview: every page's editor view, each part shown by its view element,
 // and an index page that links the pages and lists what went wrong on each.
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "markup_writer.h"
 #include "page_parts.h"
 #include "part_styles.h"
+#include "site_files.h"
 #include "site_paths.h"
 #include "staged_folder.h"
 
@@ -103,15 +105,16 @@ const char* kindName(PageKind kind) {
     return "page";
 }
 
+// A thumbnail that is not there is left out (the page shows a missing image); one
+// that is there is read as any file of the site: a regular file inside the folder.
 void copyThumbnails(const HostSite& site, StagedFolder& staged) {
+    std::set<std::string> copied;
     for (const SitePage& p : site.pages) {
         const auto* post = dynamic_cast<const CZoPost*>(p.page);
         if (!post || post->getThumbnail().IsEmpty()) continue;
         const std::string relative = safeRelativePath(post->getThumbnail().toUtf8());
-        std::error_code ec;
-        if (relative.empty() || !std::filesystem::is_regular_file(site.folder / pathFromUtf8(relative), ec)) continue;
-        if (!std::filesystem::exists(staged.pathOf("pages/" + relative), ec))
-            staged.copyFile(site.folder / pathFromUtf8(relative), "pages/" + relative);
+        if (relative.empty() || !siteFileExists(site.folder, relative) || !copied.insert(relative).second) continue;
+        staged.writeFile("pages/" + relative, readSiteFile(site.folder, relative));
     }
 }
 
@@ -143,7 +146,7 @@ int runPreview(HostSite& site, const CommandOptions& options, std::ostream& out,
                 item += "<li>" + escaped(line.text) + "</li>";
             }
             if (!report.empty()) item += "</ul>";
-            failed = failed || attached.hasFailedPart();
+            failed = failed || attached.hasFailedPart() || hasError(report);
         } else if (page.kind == PageKind::Post) {
             staged.writeFile(link, postView(*page.page));
         } else {

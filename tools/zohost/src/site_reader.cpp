@@ -31,7 +31,13 @@ std::string indexed(const char* list, std::size_t i) { return std::string(list) 
 
 json parseManifest(const std::string& text, const std::string& label) {
     try {
-        return json::parse(text);
+        json manifest = json::parse(text);
+        std::string key;
+        const std::size_t duplicate = firstDuplicateKey(text, key);
+        if (duplicate != std::string::npos)
+            throw SiteError(label, lineOfOffset(text, duplicate),
+                            "the member \"" + key + "\" is given twice in one object (only one may stand)");
+        return manifest;
     } catch (const json::parse_error& e) {
         std::string why = e.what();
         const std::size_t column = why.find("column");

@@ -36,11 +36,19 @@ CString commentText(const std::string& text) {
     return out;
 }
 
-CString partCode(const PlacedPart& placed, const CString& themeName) {
+// converted: false when an attached part wrote no code (its settings name nothing
+// the theme can show); a comment stands in its place.
+CString partCode(const PlacedPart& placed, const CString& themeName, bool& converted) {
     CString out;
+    converted = true;
     if (placed.part && placed.attached) {
         std::map<CString, CString> values;
         placed.part->wpConvert(out, false, themeName, values);
+        if (out.IsEmpty()) {
+            converted = false;
+            out = u"<!-- zohost: part " + commentText(placed.templateName.toUtf8()) + u" " +
+                  commentText(placed.part->getPartId().toUtf8()) + u" could not be converted -->";
+        }
     } else if (placed.part && placed.part->getViewElement()) {
         out = dom::serialize(placed.part->getViewElement());  // the error view
     } else {
@@ -49,12 +57,16 @@ CString partCode(const PlacedPart& placed, const CString& themeName) {
     return out;
 }
 
-std::string pageTemplate(const AttachedPage& attached, const CString& themeName) {
+// unconverted receives the parts that wrote no code.
+std::string pageTemplate(const AttachedPage& attached, const CString& themeName,
+                         std::vector<const PlacedPart*>& unconverted) {
     MarkupHooks hooks;
     hooks.replace = [&](const dom::Element& element, CString& out) {
         const PlacedPart* placed = attached.partAt(&element);
         if (!placed) return false;
-        out += partCode(*placed, themeName);
+        bool converted = true;
+        out += partCode(*placed, themeName, converted);
+        if (!converted) unconverted.push_back(placed);
         return true;
     };
     hooks.beforeEnd = [](const dom::Element& element, CString& out) {
@@ -104,7 +116,8 @@ int runTheme(HostSite& site, const CommandOptions& options, std::ostream& out, s
     for (const SitePage& page : site.pages) {
         if (!page.page->getDocument()) continue;
         AttachedPage attached(site, page);
-        const std::string text = pageTemplate(attached, themeName);
+        std::vector<const PlacedPart*> unconverted;
+        const std::string text = pageTemplate(attached, themeName, unconverted);
         staged.writeFile(page.themeFile, text);
         partStyles += partStyleSheet(attached).toUtf8();
         hasIndex = hasIndex || page.themeFile == "index.php";
@@ -116,8 +129,12 @@ int runTheme(HostSite& site, const CommandOptions& options, std::ostream& out, s
             }
         out << "template " << page.themeFile << " from page " << page.id << ": " << attached.parts().size()
             << " parts\n";
-        for (const ReportLine& line : reportPage(attached)) out << "  " << line.text << "\n";
-        failed = failed || attached.hasFailedPart();
+        const std::vector<ReportLine> report = reportPage(attached);
+        for (const ReportLine& line : report) out << "  " << line.text << "\n";
+        for (const PlacedPart* p : unconverted)
+            out << "  error: part \"" << p->templateName.toUtf8() << "\" (" << p->part->getPartId().toUtf8() << ") at "
+                << describeElement(page, p->element) << " could not be converted: it wrote no theme code\n";
+        failed = failed || attached.hasFailedPart() || hasError(report) || !unconverted.empty();
     }
     // WordPress needs index.php; without a page that gives it, the current page does.
     if (!hasIndex) staged.writeFile("index.php", fallbackIndex.empty() ? "<?php\n" : fallbackIndex);
