@@ -2,7 +2,8 @@
 // document for the XHTML reader, serialized when it was read; the others become a
 // site folder (a manifest grown from the input with its members, kinds, dates,
 // taxonomies, categories and contents, or the raw bytes as the manifest, and page
-// files) read by readSite. Anything wrong must come back as a SiteError.
+// files) read by readSite. Anything wrong must come back as a SiteError, and the
+// markup written from a page that was read must hold no "<?".
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
@@ -16,6 +17,7 @@
 #include "FuzzInput.h"
 #include "host/ZoEngineer.h"
 #include "host/dom.h"
+#include "markup_writer.h"
 #include "site_error.h"
 #include "site_reader.h"
 #include "xhtml_reader.h"
@@ -141,6 +143,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         try {
             std::unique_ptr<dom::Document> document = zohost::readXhtml(source, &lines);
             (void)dom::serialize(document.get());
+            // The markup a theme template is made of never opens PHP, whatever
+            // texts, CDATA sections and dropped comments the page had.
+            if (zohost::writeMarkup(document.get(), {}).view().find(u"<?") != std::u16string_view::npos)
+                __builtin_trap();
         } catch (const zohost::SiteError&) {
         }
         return 0;
