@@ -4,6 +4,7 @@
 // output folder, nor left half-done in them.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -60,6 +61,9 @@ struct HostileCase {
     std::vector<std::string> messages;  // in what the program printed
     const char* forbidden = "";         // text no file written may hold
     const char* written = "";           // a file the output must hold
+    // The theme's index.php, run by php with the page's text as plain output (the
+    // command functions disabled: were the text code, the run would fail).
+    bool runAsPhp = false;
 };
 
 const std::vector<std::string> kTheme = {"theme", "SITE", "--out", "OUT"};
@@ -121,14 +125,14 @@ const HostileCase kCases[] = {
                    "<html><head><script>&lt;<![CDATA[?php system('id'); ?>]]></script></head><body/></html>");
          return true;
      },
-     kTheme, 0, {"theme written"}, "<?php system"},
+     kTheme, 0, {"theme written"}, "<?php system", "", true},
     {"<? split by a comment in a style",
      [](const Folders& f) {
          writeFile(f.site / "site.json", onePage());
          writeFile(f.site / "page.xhtml", "<html><head><style>&lt;<!-- x -->?php system('id'); ?></style></head><body/></html>");
          return true;
      },
-     kTheme, 0, {"theme written"}, "<?php system"},
+     kTheme, 0, {"theme written"}, "<?php system", "", true},
     {"Shift_JIS page",
      [](const Folders& f) {
          writeFile(f.site / "site.json", onePage());
@@ -251,6 +255,16 @@ TEST(ZohostHostileSite, IsRefusedOrDefusedAndNothingIsWrittenOutside) {
         EXPECT_EQ(fs::exists(f.out), c.status != 1) << c.name << ": output folder";
         if (*c.written) {
             EXPECT_TRUE(fs::is_regular_file(f.out / c.written)) << c.name << ": no " << c.written;
+        }
+        if (c.runAsPhp && zohost_test::hasPhp()) {
+            const fs::path shown = scratch / "out/php-output.txt";
+            const std::string command =
+                "php -n -d disable_functions=system,exec,shell_exec,passthru,popen,proc_open -r "
+                "'function wp_head() {} function wp_footer() {} include $argv[1];' '" +
+                (f.out / "index.php").string() + "' >'" + shown.string() + "' 2>&1";
+            EXPECT_EQ(std::system(command.c_str()), 0) << c.name << ": php\n" << readFile(shown);
+            EXPECT_NE(readFile(shown).find("?php system('id'); ?>"), std::string::npos) << c.name << "\n" << readFile(shown);
+            fs::remove(shown);
         }
         for (const auto& [name, text] : contents(f.out))
             EXPECT_TRUE(!*c.forbidden || text.find(c.forbidden) == std::string::npos) << c.name << ": " << name;
