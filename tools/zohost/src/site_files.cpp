@@ -60,6 +60,10 @@ std::string finalPath(HANDLE h) {
     }
     if (n == 0 || n >= buffer.size()) return {};
     buffer.resize(n);
+    // Without the "\\?\" of long paths, as the user writes them (both sides of every
+    // comparison come from here).
+    if (buffer.rfind(L"\\\\?\\UNC\\", 0) == 0) buffer.replace(0, 8, L"\\\\");
+    else if (buffer.rfind(L"\\\\?\\", 0) == 0) buffer.erase(0, 4);
     return pathToUtf8(fs::path(buffer));
 }
 
@@ -143,7 +147,7 @@ bool siteFileExists(const fs::path& folder, const std::string& relative) {
 }
 
 std::string readSiteFile(const fs::path& folder, const std::string& relative) {
-    const fs::path path = folder / pathFromUtf8(relative);
+    const fs::path path = (folder / pathFromUtf8(relative)).make_preferred();
     const std::string label = pathToUtf8(path);
     const std::string root = realFolder(folder);
     std::string content;
@@ -152,7 +156,8 @@ std::string readSiteFile(const fs::path& folder, const std::string& relative) {
     if (!openForReading(path, file)) {
         const DWORD code = GetLastError();
         if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) throw SiteError(label, 0, "does not exist");
-        throw SiteError(label, 0, "cannot be read: " + systemReason(code));
+        // Wine, for one, refuses to open a pipe of the file system so.
+        throw SiteError(label, 0, "cannot be opened as a regular file: " + systemReason(code));
     }
     BY_HANDLE_FILE_INFORMATION info{};
     if (!GetFileInformationByHandle(file.h, &info)) throw SiteError(label, 0, "cannot be read: " + systemReason(GetLastError()));
@@ -209,7 +214,7 @@ std::string readSiteFile(const fs::path& folder, const std::string& relative) {
 
 bool replaceSiteFile(const fs::path& folder, const std::string& relative, const std::string& content,
                      std::string& error) {
-    const fs::path path = folder / pathFromUtf8(relative);
+    const fs::path path = (folder / pathFromUtf8(relative)).make_preferred();
     const std::string label = pathToUtf8(path);
     const std::string root = realPlace(folder);
     const std::string parent = realPlace(path.parent_path());
