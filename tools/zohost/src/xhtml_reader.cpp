@@ -1,8 +1,7 @@
-// rapidxml checks the text and finds its nodes; it reads without changing the text
-// (no terminators, no reference translation), so every name and value points into
-// the text. The reader translates the references itself and brings back the text
-// of white space alone between two pieces of markup, which rapidxml does not keep.
-// The copy into the dom::Document is iterative, so that deep documents cost no stack.
+// rapidxml checks that the text is well-formed, reading without changing it; then its
+// tree is freed and the reader makes the dom::Document in one pass over the checked
+// text, so that a large page never holds both trees. The reader translates the
+// references itself. Both passes are iterative, so that deep documents cost no stack.
 #include "xhtml_reader.h"
 
 #include <rapidxml/rapidxml.hpp>
@@ -184,35 +183,117 @@ std::size_t startOf(const XmlNode* node, const SourceText& text) {
     }
 }
 
-// The white space just before offset, back to the last piece of markup.
-std::string_view spaceBefore(const std::string& text, std::size_t offset) {
-    std::size_t from = offset;
-    while (from > 0 && isSpace(text[from - 1])) --from;
-    return std::string_view(text).substr(from, offset - from);
-}
+// Builds the document from text that rapidxml has found well-formed, in one pass
+// over the text with a stack of open elements: every run of characters between two
+// pieces of markup is a text node (white space alone included), a CDATA section is
+// one too, comments, processing instructions and declarations are dropped. It keeps
+// no tree of its own, so that rapidxml's can be freed before the document is made.
+class DocumentBuilder {
+public:
+    DocumentBuilder(const SourceText& text, std::map<const dom::Element*, int>* lines)
+        : m_text(text), m_s(text.text()), m_lines(lines), m_document(std::make_unique<dom::Document>()) {}
 
-// Where the end tag of the element whose markup ends just before next starts ("</"),
-// npos for an empty-element tag ("<a/>") or when next is unknown.
-std::size_t endTagBefore(const std::string& text, std::size_t next) {
-    if (next == npos) return npos;
-    std::size_t close = next;
-    while (close > 0 && isSpace(text[close - 1])) --close;
-    if (close < 2 || text[close - 1] != '>' || text[close - 2] == '/') return npos;
-    return text.rfind('<', close - 1);
-}
+    std::unique_ptr<dom::Document> build(std::size_t rootStart) {
+        std::vector<dom::Element*> open;
+        std::size_t at = rootStart;
+        do {
+            if (at >= m_s.size()) m_text.fail(at, "the root element is not closed");
+            if (m_s[at] != '<') {
+                const std::size_t end = std::min(m_s.find('<', at), m_s.size());
+                open.back()->appendChild(m_document->createTextNode(m_text.decode(m_s.data() + at, end - at)));
+                at = end;
+            } else if (m_s.compare(at, 4, "<!--") == 0) {
+                at = past(at, "-->");
+            } else if (m_s.compare(at, 9, "<![CDATA[") == 0) {
+                const std::size_t end = past(at, "]]>");
+                open.back()->appendChild(
+                    m_document->createTextNode(CString::fromUtf8(std::string_view(m_s).substr(at + 9, end - 3 - at - 9))));
+                at = end;
+            } else if (m_s.compare(at, 2, "<?") == 0) {
+                at = past(at, "?>");
+            } else if (m_s.compare(at, 2, "<!") == 0) {
+                at = pastDeclaration(at);
+            } else if (m_s.compare(at, 2, "</") == 0) {
+                at = past(at, ">");
+                open.pop_back();
+            } else {
+                at = startTag(at, open);
+            }
+        } while (!open.empty());
+        return std::move(m_document);
+    }
 
-struct Pending {
-    const XmlNode* node;
-    dom::Element* element;
-    std::size_t endTag;  // where the node's end tag starts, npos when it has none
+private:
+    // Just past the first end after at.
+    std::size_t past(std::size_t at, const char* end) const {
+        const std::size_t found = m_s.find(end, at);
+        if (found == npos) m_text.fail(at, std::string("no \"") + end + "\" closes this");
+        return found + std::strlen(end);
+    }
+
+    // "<!DOCTYPE ...>", whose internal subset in brackets may hold ">".
+    std::size_t pastDeclaration(std::size_t at) const {
+        int depth = 0;
+        for (std::size_t i = at + 2; i < m_s.size(); ++i) {
+            if (m_s[i] == '[') ++depth;
+            else if (m_s[i] == ']') --depth;
+            else if (m_s[i] == '>' && depth <= 0) return i + 1;
+        }
+        m_text.fail(at, "no \">\" closes this");
+    }
+
+    std::size_t skipSpace(std::size_t at) const {
+        while (at < m_s.size() && isSpace(m_s[at])) ++at;
+        return at;
+    }
+
+    // The name that starts at at ends before white space or one of ends.
+    std::size_t nameEnd(std::size_t at, const char* ends) const {
+        while (at < m_s.size() && !isSpace(m_s[at]) && !std::strchr(ends, m_s[at])) ++at;
+        return at;
+    }
+
+    std::size_t startTag(std::size_t at, std::vector<dom::Element*>& open) {
+        const std::size_t tagStart = at;
+        std::size_t end = nameEnd(at + 1, "/>");
+        dom::Element* element = m_document->createElement(m_text.decode(m_s.data() + at + 1, end - at - 1));
+        if (open.empty()) m_document->appendChild(element);
+        else open.back()->appendChild(element);
+        if (m_lines) (*m_lines)[element] = m_text.lineAt(tagStart);
+        at = skipSpace(end);
+        while (at < m_s.size() && m_s[at] != '>' && m_s[at] != '/') {
+            end = nameEnd(at, "=/>");
+            const std::size_t nameStart = at;
+            at = skipSpace(end);
+            if (at >= m_s.size() || m_s[at] != '=') m_text.fail(at, "expected = after an attribute name");
+            at = skipSpace(at + 1);
+            if (at >= m_s.size() || (m_s[at] != '"' && m_s[at] != '\'')) m_text.fail(at, "expected a quoted value");
+            const std::size_t close = m_s.find(m_s[at], at + 1);
+            if (close == npos) m_text.fail(at, "the attribute value is not closed");
+            element->setAttribute(m_text.decode(m_s.data() + nameStart, end - nameStart),
+                                  m_text.decode(m_s.data() + at + 1, close - at - 1, true));
+            at = skipSpace(close + 1);
+        }
+        if (at >= m_s.size()) m_text.fail(tagStart, "the start tag is not closed");
+        if (element->getTagName() == u"meta") {
+            const std::string declared = metaEncoding(*element);
+            if (!declared.empty() && !namesUtf8(declared))
+                m_text.failEncoding(tagStart, "declares the encoding " + declared + ", and pages are read as UTF-8 only");
+        }
+        if (m_s[at] == '/') return past(at, ">");  // an empty-element tag
+        open.push_back(element);
+        return at + 1;
+    }
+
+    const SourceText& m_text;
+    const std::string& m_s;
+    std::map<const dom::Element*, int>* m_lines;
+    std::unique_ptr<dom::Document> m_document;
 };
 
-}  // namespace
-
-std::unique_ptr<dom::Document> readXhtml(XhtmlSource source, std::map<const dom::Element*, int>* lines) {
-    SourceText text(source);
-    checkEncoding(text);
-    checkNesting(text);
+// rapidxml checks that the text is well-formed and finds the root element; its tree
+// is gone when this returns. The offset of the root's start tag.
+std::size_t checkWellFormed(SourceText& text, const std::string& label) {
     auto xml = std::make_unique<rapidxml::xml_document<char>>();
     try {
         xml->parse<kParseFlags>(text.data());
@@ -221,61 +302,23 @@ std::unique_ptr<dom::Document> readXhtml(XhtmlSource source, std::map<const dom:
     }
     const XmlNode* root = xml->first_node();
     while (root && root->type() != rapidxml::node_element) root = root->next_sibling();
-    if (!root) throw SiteError(source.label, 0, "no root element");
+    if (!root) throw SiteError(label, 0, "no root element");
     for (const XmlNode* n = root->next_sibling(); n; n = n->next_sibling())
         if (n->type() == rapidxml::node_element) text.fail(startOf(n, text), "more than one root element");
+    return startOf(root, text);
+}
 
-    auto document = std::make_unique<dom::Document>();
-    const auto newElement = [&](const XmlNode* node, dom::Node* parent) {
-        dom::Element* element = document->createElement(text.decode(node->name(), node->name_size()));
-        for (const auto* a = node->first_attribute(); a; a = a->next_attribute())
-            element->setAttribute(text.decode(a->name(), a->name_size()), text.decode(a->value(), a->value_size(), true));
-        parent->appendChild(element);
-        if (element->getTagName() == u"meta") {
-            const std::string declared = metaEncoding(*element);
-            if (!declared.empty() && !namesUtf8(declared))
-                text.failEncoding(startOf(node, text),
-                                  "declares the encoding " + declared + ", and pages are read as UTF-8 only");
-        }
-        if (lines) (*lines)[element] = text.lineAt(startOf(node, text));
-        return element;
-    };
-    const auto addSpace = [&](dom::Element* parent, std::size_t before) {
-        const std::string_view space = spaceBefore(text.text(), before);
-        if (!space.empty()) parent->appendChild(document->createTextNode(CString::fromUtf8(std::string(space))));
-    };
+}  // namespace
 
-    const std::size_t afterRoot = root->next_sibling() ? startOf(root->next_sibling(), text) : text.text().size();
-    std::vector<Pending> pending{{root, newElement(root, document.get()), endTagBefore(text.text(), afterRoot)}};
-    while (!pending.empty()) {
-        const Pending current = pending.back();
-        pending.pop_back();
-        bool afterText = false;  // rapidxml's text runs up to the next markup, its white space included
-        for (const XmlNode* child = current.node->first_node(); child; child = child->next_sibling()) {
-            const std::size_t start = startOf(child, text);
-            if (!afterText && child->type() != rapidxml::node_data && start != npos) addSpace(current.element, start);
-            afterText = child->type() == rapidxml::node_data;
-            switch (child->type()) {
-                case rapidxml::node_data:
-                    current.element->appendChild(
-                        document->createTextNode(text.decode(child->value(), child->value_size())));
-                    break;
-                case rapidxml::node_cdata:
-                    current.element->appendChild(document->createTextNode(
-                        CString::fromUtf8(std::string(child->value(), child->value_size()))));
-                    break;
-                case rapidxml::node_element: {
-                    const XmlNode* next = child->next_sibling();
-                    const std::size_t after = next ? startOf(next, text) : current.endTag;
-                    pending.push_back({child, newElement(child, current.element), endTagBefore(text.text(), after)});
-                    break;
-                }
-                default: break;  // comments and processing instructions are dropped
-            }
-        }
-        if (!afterText && current.endTag != npos) addSpace(current.element, current.endTag);
-    }
-    return document;
+std::unique_ptr<dom::Document> readXhtml(XhtmlSource source, std::map<const dom::Element*, int>* lines) {
+    SourceText text(source);
+    checkEncoding(text);
+    checkNesting(text);
+    // The check and the building come one after the other, so that rapidxml's tree
+    // and the document are never held at once: a large page costs the larger of the
+    // two, not their sum.
+    const std::size_t rootStart = checkWellFormed(text, source.label);
+    return DocumentBuilder(text, lines).build(rootStart);
 }
 
 }  // namespace zohost
