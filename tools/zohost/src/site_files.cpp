@@ -146,8 +146,12 @@ bool siteFileExists(const fs::path& folder, const std::string& relative) {
     return fs::exists(fs::symlink_status(folder / pathFromUtf8(relative), ec));
 }
 
+fs::path siteFilePath(const fs::path& folder, const std::string& relative) {
+    return folder / pathFromUtf8(relative).make_preferred();
+}
+
 std::string readSiteFile(const fs::path& folder, const std::string& relative) {
-    const fs::path path = (folder / pathFromUtf8(relative)).make_preferred();
+    const fs::path path = siteFilePath(folder, relative);
     const std::string label = pathToUtf8(path);
     const std::string root = realFolder(folder);
     std::string content;
@@ -214,7 +218,7 @@ std::string readSiteFile(const fs::path& folder, const std::string& relative) {
 
 bool replaceSiteFile(const fs::path& folder, const std::string& relative, const std::string& content,
                      std::string& error) {
-    const fs::path path = (folder / pathFromUtf8(relative)).make_preferred();
+    const fs::path path = siteFilePath(folder, relative);
     const std::string label = pathToUtf8(path);
     const std::string root = realPlace(folder);
     const std::string parent = realPlace(path.parent_path());

@@ -11,6 +11,8 @@
 
 namespace zohost {
 
+// folder/relative with the system's separators in relative (folder stays as given).
+std::filesystem::path siteFilePath(const std::filesystem::path& folder, const std::string& relative);
 // The bytes of the regular file folder/relative (relative: "/" separators, no "..").
 // Throws SiteError naming the file when it is missing, not a regular file (a folder,
 // a pipe, a device: refused before anything waits on it) or, links resolved, lies

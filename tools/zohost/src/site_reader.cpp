@@ -256,7 +256,7 @@ private:
             const std::string relative = safeRelativePath(entry.file);
             if (relative.empty())
                 fields.fail("file", "must be a relative path inside the site, without control characters: " + entry.file);
-            XhtmlSource source{pathToUtf8(m_site.folder / pathFromUtf8(relative)),
+            XhtmlSource source{pathToUtf8(siteFilePath(m_site.folder, relative)),
                                withoutByteOrderMark(readSiteFile(m_site.folder, relative)), 1};
             page->setDocument(readXhtml(std::move(source), &entry.elementLines));
             entry.file = relative;
