@@ -7,6 +7,7 @@
 #include "host/ZoPostType.h"
 #include "host/ZoTextConverter.h"
 #include "parts/common/ThemeCodeHelpers.h"
+#include "parts/postlist/PostListNavigationLabels.h"
 #include "parts/postlist/ZoPartPostList.h"
 
 using ThemeCode::fillAll;
@@ -159,11 +160,11 @@ bool PostListThemeCode::fillPaginationBlock(CZoTextConverter& query) const {
         CZoTextConverter pagination;
         if (!ThemeCode::loadTemplate(pagination, PAGENATION)) return false;
         const bool ascending = m_part.getOrder() == u"ASC";
-        const bool byDate = m_part.getOrderKey().IsEmpty() || m_part.getOrderKey() == u"date";
+        const PostListNavigationLabels labels = navigationLabels(m_part.getOrderKey());
         fillFirst(pagination, u"left-link", ascending ? PREVIOUS_LINK : NEXT_LINK);
-        fillFirst(pagination, u"left-link-label", byDate ? u"古い記事" : u"前の記事");
+        fillFirst(pagination, u"left-link-label", labels.left);
         fillFirst(pagination, u"right-link", ascending ? NEXT_LINK : PREVIOUS_LINK);
-        fillFirst(pagination, u"right-link-label", byDate ? u"新しい記事" : u"後の記事");
+        fillFirst(pagination, u"right-link-label", labels.right);
         block = pagination.getText();
     } else if (!ThemeCode::readTemplate(MORE_ENTRY, block)) {
         return false;
