@@ -11,6 +11,7 @@
 #include "parts/postlist/ZoPartPostList.h"
 
 using ThemeCode::fillAll;
+using ThemeCode::fillAllWith;
 using ThemeCode::fillFirst;
 using ThemeCode::fillFirstWith;
 using ThemeCode::sealedLiteral;
@@ -23,6 +24,10 @@ const char16_t* const TAX_QUERY = u"tax-query.php";
 const char16_t* const TAX_QUERY_ARG = u"tax-query-arg.php";
 const char16_t* const PAGENATION = u"pagenation.php";
 const char16_t* const MORE_ENTRY = u"more-entry.php";
+const char16_t* const CONTENT_ENTRY = u"content-entry.php";
+const char16_t* const CONTENT_ARCHIVE = u"content-archive.php";
+const char16_t* const ENTRY_PAGENATION = u"entry-pagenation.php";
+const char16_t* const ARCHIVE_PAGENATION = u"archive-pagenation.php";
 
 const char16_t* const PART_CLASS = u"zo-wp-post-list";
 
@@ -74,6 +79,8 @@ const char16_t* PostListThemeCode::loopTemplateFile(int viewType, bool blog) {
 }
 
 bool PostListThemeCode::build(CString& code) const {
+    if (m_part.isInContentArea() && m_part.isArchiveOrEntry()) return buildContentArea(code);
+
     CZoEngineer* engineer = CZoEngineer::getInstance();
     const CZoPostType* postType = engineer ? engineer->getPostType(m_part.getPostType()) : nullptr;
     if (!postType) return false;
@@ -109,6 +116,28 @@ bool PostListThemeCode::build(CString& code) const {
     if (!fillPaginationBlock(query)) return false;
 
     CString text = query.getText();
+    ThemeCode::unseal(text);
+    code += text;
+    return true;
+}
+
+// The content area of a single post's or an archive's template shows WordPress's
+// main query (the visited post, the archive's posts) as the entry or archive
+// preview shows the page, not a list query of its own.
+bool PostListThemeCode::buildContentArea(CString& code) const {
+    const bool entry = m_part.getTarget() == u"entry";
+    CZoTextConverter converter;
+    if (!ThemeCode::loadTemplate(converter, entry ? CONTENT_ENTRY : CONTENT_ARCHIVE)) return false;
+    fillFirst(converter, u"id", m_part.getPartId());
+    fillAllWith(converter, u"post-type", [this] { return ThemeCode::sealed(ThemeCode::htmlText(m_part.getPostType())); });
+    fillFirstWith(converter, u"post-list-class", [this] { return ThemeCode::partClassValue(m_part.getSite(), PART_CLASS); });
+    if (converter.find(makeMarker(u"pagenation"))) {
+        CString block;
+        if (m_part.getPagination() && !ThemeCode::readTemplate(entry ? ENTRY_PAGENATION : ARCHIVE_PAGENATION, block))
+            return false;
+        converter.replace(block);
+    }
+    CString text = converter.getText();
     ThemeCode::unseal(text);
     code += text;
     return true;

@@ -576,7 +576,7 @@ foreach ( $widget_cases as $case => [ $class_query, $name ] ) {
 		$class = 'widget-area' . ( $class_query ? '' : ' zo-wp-widget-area' );
 		check( $case, 'div' === $root['tag'] && 'widget-area-2' === ( $root['attrs']['id'] ?? null )
 			&& $class === ( $root['attrs']['class'] ?? null ) && 'complementary' === ( $root['attrs']['role'] ?? null ), 'widget area root' );
-		check( $case, array( $name ) === $result['sidebars'], 'sidebar asked for: ' . json_encode( $result['sidebars'] ) );
+		check( $case, array( 'zo-wp-widget-area-' . md5( $name ) ) === $result['sidebars'], 'sidebar asked for: ' . json_encode( $result['sidebars'] ) );
 		check( $case, 1 === count( select( $root, '&> aside.widget> .widget-title' ) ), 'widgets inside the root' );
 	}
 }

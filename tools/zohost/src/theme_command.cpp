@@ -9,6 +9,7 @@
 #include "host/ZoDomUtil.h"
 #include "markup_writer.h"
 #include "page_parts.h"
+#include "part_root_classes.h"
 #include "part_styles.h"
 #include "site_error.h"
 #include "site_paths.h"
@@ -35,6 +36,8 @@ CString commentText(const std::string& text) {
     return out;
 }
 
+// A part's code in the theme, its root carrying the classes the editor shows on it
+// (the host's part class and the user's classes on the part element).
 CString partCode(const PlacedPart& placed, const CString& themeName) {
     CString out;
     if (placed.part && placed.attached) {
@@ -43,14 +46,19 @@ CString partCode(const PlacedPart& placed, const CString& themeName) {
     } else if (placed.part && placed.part->getViewElement()) {
         out = dom::serialize(placed.part->getViewElement());  // the error view
     } else {
-        out = u"<!-- zohost: part " + commentText(placed.templateName.toUtf8()) + u" is not available -->";
+        return u"<!-- zohost: part " + commentText(placed.templateName.toUtf8()) + u" is not available -->";
     }
-    return out;
+    return withRootClasses(out, placed.templateName, placed.element->getAttribute(u"class"));
 }
 
 std::string pageTemplate(const AttachedPage& attached, const CString& themeName) {
     MarkupHooks hooks;
     hooks.replace = [&](const dom::Element& element, CString& out) {
+        // WordPress writes the page's title (the theme supports "title-tag"): the
+        // page's own would be a second one.
+        if (element.getTagName() == u"title" && element.getParentNode() &&
+            element.getParentNode()->asElement() && element.getParentNode()->asElement()->getTagName() == u"head")
+            return true;
         const PlacedPart* placed = attached.partAt(&element);
         if (!placed) return false;
         out += partCode(*placed, themeName);
