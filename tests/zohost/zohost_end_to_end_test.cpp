@@ -79,6 +79,13 @@ TEST_F(ZohostSmallSite, ThemeHoldsEachPartsThemeCode) {
                    "wp_loginout", "<p class=\"outro\">Outro</p>", "<?php wp_footer(); ?>"},
                   "index.php");
     EXPECT_NE(index.find("<?php wp_head(); ?>\n</head>"), std::string::npos) << index;
+    // WordPress writes the title (title-tag support): the page's own would be a second.
+    EXPECT_EQ(index.find("<title"), std::string::npos) << index;
+    // Each root carries what it carries in the editor: the part class, the user's classes.
+    expectInOrder(index,
+                  {"class=\"mur-viewtype-title mur-posttype-news zo-wp-post-list home-list\"",
+                   "class=\"widget-area zo-wp-widget-area\"", "class=\"wp-login zo-wp-login-button\""},
+                  "index.php roots");
 
     const std::string functions = readFile(s_out / "theme/functions.php");
     expectInOrder(functions,
