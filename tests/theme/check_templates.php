@@ -581,6 +581,22 @@ foreach ( $widget_cases as $case => [ $class_query, $name ] ) {
 	}
 }
 
+// The content-area templates (a single post's, an archive's), with and without
+// their navigation block, are valid PHP. WordPress's own run (tests/wordpress)
+// renders them with its main query.
+foreach ( array( 'entry', 'archive' ) as $kind ) {
+	foreach ( array( true, false ) as $pagination ) {
+		$text = template( "content-{$kind}.php" );
+		replace_first( $text, 'id', 'zo-part-9' );
+		replace_every( $text, 'post-type', 'news' );
+		replace_first( $text, 'post-list-class', ' zo-wp-post-list' );
+		replace_first( $text, 'pagenation', $pagination ? template( "{$kind}-pagenation.php" ) : '' );
+		$case = "content-{$kind}" . ( $pagination ? '/pages' : '' );
+		check( $case, false === strpos( $text, '<#' ), 'a marker is left' );
+		lint( $case, $text );
+	}
+}
+
 // No template may keep a marker the generators do not fill.
 foreach ( glob( "{$theme_dir}/*.php" ) as $file ) {
 	$case = 'markers/' . basename( $file );
