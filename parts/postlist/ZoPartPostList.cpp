@@ -34,7 +34,7 @@ bool CZoPartPostList::_attach(dom::Document* document, CErrorInfo* errorInfo) {
     // that no site keeps a pointer to a part that is no longer listening.
     stopListening();
     bool shown;
-    if (isInContentArea())
+    if (CZoDomUtil::getName(getElement()) == u"content")
         shown = ArchiveEntryPreview(*this).build(document, errorInfo);
     else if (PostListSettingsReader::read(*this, errorInfo))
         shown = PostListPreview(*this).build(document, errorInfo);
@@ -116,9 +116,8 @@ void CZoPartPostList::storeSettings() {
     CZoDomUtil::setAttr(settings, u"orderby", m_orderKey, true);
     // Without the WordPress flag the setting is not in use (and cannot be changed):
     // what the page holds stays, for the day the site becomes a WordPress site.
-    const bool inUse = getSite() && getSite()->isWordPress();
-    CZoDomUtil::setAttr(settings, u"pagenation", inUse ? CString(m_pagination ? u"1" : u"0") : m_storedPagination,
-                        false);
+    if (getSite() && getSite()->isWordPress()) m_storedPagination = m_pagination ? u"1" : u"0";
+    CZoDomUtil::setAttr(settings, u"pagenation", m_storedPagination, false);
 }
 
 CString CZoPartPostList::viewTypeKey(int viewType) {
