@@ -27,6 +27,13 @@ TEST(PartRootClasses, MergedOnTheRootOfTheCode) {
          "<div data-x='a>b' class=\"a <?php echo $c; ?> zo-wp-post-list b\">"},
         {"user classes are attribute text", "<div class='a'>", "x\"y o'k", "<div class='a zo-wp-post-list x&quot;y o&#39;k'>"},
         {"no start tag", "<!-- zohost: part x is not available -->", "mine", "<!-- zohost: part x is not available -->"},
+        // What the user typed stands in PHP string literals before the root: a "?>"
+        // there ends nothing, nor does one in a block comment; one in a line comment does.
+        {"a typed \"?>\" in a literal", "<?php $f = '?><b class=\"x\">'; /* ?><i> */ ?>\n<div class=\"a\">", "",
+         "<?php $f = '?><b class=\"x\">'; /* ?><i> */ ?>\n<div class=\"a zo-wp-post-list\">"},
+        {"a line comment ends at \"?>\"", "<?php // note ?><div>", "", "<?php // note ?><div class=\"zo-wp-post-list\">"},
+        {"PHP with quotes in the class value", "<div class=\"a <?php echo \"b\\\"\"; ?>\">", "m",
+         "<div class=\"a <?php echo \"b\\\"\"; ?> zo-wp-post-list m\">"},
     };
     for (const Case& c : cases) {
         const char* const templateName = std::string(c.label).rfind("login", 0) == 0 ? "wp-login-button" : "wp-post-list";

@@ -38,14 +38,34 @@ CString attributeText(const CString& classes) {
 
 bool isAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 
-// Where the first start tag outside "<?...?>" and "<!--...-->" begins, or npos.
+// The position just after the "?>" that ends the PHP code opened at at ("<?"), or
+// npos. A "?>" inside a string literal or a block comment does not end the code
+// (values typed by the user stand in string literals); one in a line comment does.
+std::size_t phpEnd(const std::u16string& code, std::size_t at) {
+    for (std::size_t i = at + 2; i < code.size(); ++i) {
+        const char16_t c = code[i];
+        if (c == u'?' && i + 1 < code.size() && code[i + 1] == u'>') return i + 2;
+        if (c == u'\'' || c == u'"') {
+            for (++i; i < code.size() && code[i] != c; ++i)
+                if (code[i] == u'\\') ++i;
+        } else if (c == u'/' && i + 1 < code.size() && code[i + 1] == u'*') {
+            i = code.find(u"*/", i + 2);
+            if (i == std::u16string::npos) return i;
+            ++i;
+        } else if (c == u'#' || (c == u'/' && i + 1 < code.size() && code[i + 1] == u'/')) {
+            while (i + 1 < code.size() && code[i + 1] != u'\n' && code.compare(i + 1, 2, u"?>") != 0) ++i;
+        }
+    }
+    return std::u16string::npos;
+}
+
+// Where the first start tag outside PHP code and "<!--...-->" begins, or npos.
 std::size_t firstStartTag(const std::u16string& code) {
     std::size_t at = 0;
     while ((at = code.find(u'<', at)) != std::u16string::npos) {
         if (code.compare(at, 2, u"<?") == 0) {
-            at = code.find(u"?>", at + 2);
+            at = phpEnd(code, at);
             if (at == std::u16string::npos) return at;
-            at += 2;
         } else if (code.compare(at, 4, u"<!--") == 0) {
             at = code.find(u"-->", at + 4);
             if (at == std::u16string::npos) return at;
@@ -59,19 +79,32 @@ std::size_t firstStartTag(const std::u16string& code) {
     return at;
 }
 
+// The position of the first quote character from at on that stands outside PHP
+// code, or npos.
+std::size_t quoteEnd(const std::u16string& code, std::size_t at, char16_t quote) {
+    for (std::size_t i = at; i < code.size(); ++i) {
+        if (code.compare(i, 2, u"<?") == 0) {
+            i = phpEnd(code, i);
+            if (i == std::u16string::npos) return i;
+            --i;
+        } else if (code[i] == quote) {
+            return i;
+        }
+    }
+    return std::u16string::npos;
+}
+
 // The end of a tag that starts at start (the position of its ">"), skipping quoted
 // values and PHP code inside it; npos when the tag does not end.
 std::size_t tagEnd(const std::u16string& code, std::size_t start) {
-    char16_t quote = 0;
     for (std::size_t i = start + 1; i < code.size(); ++i) {
         if (code.compare(i, 2, u"<?") == 0) {
-            i = code.find(u"?>", i + 2);
+            i = phpEnd(code, i);
             if (i == std::u16string::npos) return i;
-            ++i;
-        } else if (quote) {
-            if (code[i] == quote) quote = 0;
+            --i;
         } else if (code[i] == u'"' || code[i] == u'\'') {
-            quote = code[i];
+            i = quoteEnd(code, i + 1, code[i]);
+            if (i == std::u16string::npos) return i;
         } else if (code[i] == u'>') {
             return i;
         }
@@ -100,20 +133,15 @@ CString withRootClasses(const CString& code, const CString& templateName, const 
 
     // The class attribute: " class=" with a quoted value, outside other values.
     std::size_t valueStart = std::u16string::npos;
-    char16_t quote = 0;
     for (std::size_t i = nameEnd; i < end; ++i) {
-        if (quote) {
-            if (text[i] == quote) quote = 0;
-            continue;
-        }
         if (text[i] == u'"' || text[i] == u'\'') {
-            quote = text[i];
+            i = quoteEnd(text, i + 1, text[i]);
+            if (i == std::u16string::npos || i > end) return code;
             continue;
         }
         if (CString::isSpace(text[i]) && text.compare(i + 1, 6, u"class=") == 0 && i + 7 < end &&
             (text[i + 7] == u'"' || text[i + 7] == u'\'')) {
             valueStart = i + 8;
-            quote = 0;
             break;
         }
     }
@@ -122,7 +150,7 @@ CString withRootClasses(const CString& code, const CString& templateName, const 
         return CString(text.substr(0, nameEnd)) + u" class=\"" + classes + u"\"" + CString(text.substr(nameEnd));
     }
     const char16_t valueQuote = text[valueStart - 1];
-    const std::size_t valueEnd = text.find(valueQuote, valueStart);
+    const std::size_t valueEnd = quoteEnd(text, valueStart, valueQuote);
     if (valueEnd == std::u16string::npos || valueEnd > end) return code;
     // The value stays as written (PHP code in it included); the classes it does not
     // hold literally are added after it, in attribute form like the value.
