@@ -435,9 +435,10 @@ async function main() {
       const p = sitePage(id);
       if (!page || !p || !['post', 'archive'].includes(p.kind)) continue;
       const tags = partTags(page);
-      const n = page.parts.filter((q, i) => q.template === 'wp-post-list' && tags[i] === 'content').length
-        ? page.parts.slice(0, tags.indexOf('content')).filter((q) => q.template === 'wp-post-list').length : -1;
-      if (n < 0) continue;
+      // The content-area list, and its place among the page's post lists.
+      const at = tags.indexOf('content');
+      if (at < 0 || page.parts[at]?.template !== 'wp-post-list') continue;
+      const n = page.parts.slice(0, at).filter((q) => q.template === 'wp-post-list').length;
       const got = wordpress.get(id).lists[n];
       const want = preview.get(id).lists[n];
       const where = `${id}, content area`;
