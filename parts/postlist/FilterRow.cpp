@@ -15,8 +15,12 @@ void parseFilterText(const CString& text, std::vector<FilterRow>& rows, const CZ
             row.value = piece;
             row.builtIn = true;
         } else {
+            // Both sides trimmed, as the theme code reads them: "tokyo ;area" is the
+            // value "tokyo" of "area" in the preview as in WordPress.
             row.value = piece.Left(semicolon);
             row.taxonomy = piece.Mid(semicolon + 1);
+            row.value.Trim();
+            row.taxonomy.Trim();
         }
         rows.push_back(std::move(row));
     }

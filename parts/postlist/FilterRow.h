@@ -20,7 +20,8 @@ struct FilterRow {
 };
 
 // Splits text at ",", trims each piece, skips empty ones; "v" reads as (category key
-// of postType, v, built-in), "v;t" as (t, v). postType may be null (empty key).
+// of postType, v, built-in), "v;t" as (t, v) with v and t trimmed. postType may be
+// null (empty key).
 void parseFilterText(const CString& text, std::vector<FilterRow>& rows, const CZoPostType* postType);
 
 // The text for rows, in order: the inverse of parseFilterText for rows it produced.

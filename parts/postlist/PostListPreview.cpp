@@ -8,6 +8,7 @@
 #include "host/ZoEngineer.h"
 #include "host/ZoPartTemplate.h"
 #include "parts/postlist/PostDateText.h"
+#include "parts/postlist/PostListNavigationLabels.h"
 #include "parts/postlist/PostListWorkingList.h"
 #include "parts/postlist/ZoPartPostList.h"
 
@@ -254,12 +255,10 @@ dom::Element* PostListPreview::addDate(dom::Node* node, CZoPage* page) {
 void PostListPreview::addSeparator(dom::Node* node) { addTextElement(node, u"span", u" ｜"); }
 
 void PostListPreview::addNavigation(dom::Element* view) {
-    const bool byTitle = m_part.m_orderKey == u"title";
-    const CString newer = byTitle ? u"次の記事" : u"新しい記事";
-    const CString older = byTitle ? u"前の記事" : u"古い記事";
-    const bool ascending = m_part.m_order == u"ASC";
-    const CString left = CString(u"\u00AB ") + (ascending ? newer : older);
-    const CString right = (ascending ? older : newer) + u" \u00BB";
+    // The labels the theme's navigation shows (the same table), not labels of its own.
+    const PostListNavigationLabels labels = navigationLabels(m_part.m_orderKey);
+    const CString left = u"\u00AB " + labels.left;
+    const CString right = labels.right + u" \u00BB";
 
     dom::Element* nav = CZoDomUtil::addElement(view, u"nav");
     CZoDomUtil::setAttr(nav, u"role", u"navigation", false);

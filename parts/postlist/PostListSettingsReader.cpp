@@ -63,7 +63,7 @@ bool PostListSettingsReader::read(CZoPartPostList& part, CErrorInfo* errorInfo) 
     part.m_postsPerPage = CZoDomUtil::getAttrValue(settings, u"posts-per-page", 0);
     part.m_orderKey = CZoDomUtil::getAttrValue(settings, u"orderby", u"");
     part.m_order = CZoDomUtil::getAttrValue(settings, u"order", u"");
-    part.m_pagination = site && site->isWordPress() &&
-                        CZoDomUtil::getAttrValue(settings, u"pagenation", u"0") == CString(u"1");
+    part.m_storedPagination = CZoDomUtil::getAttrValue(settings, u"pagenation", u"0");
+    part.m_pagination = site && site->isWordPress() && part.m_storedPagination == CString(u"1");
     return true;
 }

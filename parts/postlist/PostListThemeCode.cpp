@@ -7,9 +7,11 @@
 #include "host/ZoPostType.h"
 #include "host/ZoTextConverter.h"
 #include "parts/common/ThemeCodeHelpers.h"
+#include "parts/postlist/PostListNavigationLabels.h"
 #include "parts/postlist/ZoPartPostList.h"
 
 using ThemeCode::fillAll;
+using ThemeCode::fillAllWith;
 using ThemeCode::fillFirst;
 using ThemeCode::fillFirstWith;
 using ThemeCode::sealedLiteral;
@@ -22,6 +24,10 @@ const char16_t* const TAX_QUERY = u"tax-query.php";
 const char16_t* const TAX_QUERY_ARG = u"tax-query-arg.php";
 const char16_t* const PAGENATION = u"pagenation.php";
 const char16_t* const MORE_ENTRY = u"more-entry.php";
+const char16_t* const CONTENT_ENTRY = u"content-entry.php";
+const char16_t* const CONTENT_ARCHIVE = u"content-archive.php";
+const char16_t* const ENTRY_PAGENATION = u"entry-pagenation.php";
+const char16_t* const ARCHIVE_PAGENATION = u"archive-pagenation.php";
 
 const char16_t* const PART_CLASS = u"zo-wp-post-list";
 
@@ -73,6 +79,8 @@ const char16_t* PostListThemeCode::loopTemplateFile(int viewType, bool blog) {
 }
 
 bool PostListThemeCode::build(CString& code) const {
+    if (m_part.isInContentArea() && m_part.isArchiveOrEntry()) return buildContentArea(code);
+
     CZoEngineer* engineer = CZoEngineer::getInstance();
     const CZoPostType* postType = engineer ? engineer->getPostType(m_part.getPostType()) : nullptr;
     if (!postType) return false;
@@ -108,6 +116,28 @@ bool PostListThemeCode::build(CString& code) const {
     if (!fillPaginationBlock(query)) return false;
 
     CString text = query.getText();
+    ThemeCode::unseal(text);
+    code += text;
+    return true;
+}
+
+// The content area of a single post's or an archive's template shows WordPress's
+// main query (the visited post, the archive's posts) as the entry or archive
+// preview shows the page, not a list query of its own.
+bool PostListThemeCode::buildContentArea(CString& code) const {
+    const bool entry = m_part.getTarget() == u"entry";
+    CZoTextConverter converter;
+    if (!ThemeCode::loadTemplate(converter, entry ? CONTENT_ENTRY : CONTENT_ARCHIVE)) return false;
+    fillFirst(converter, u"id", m_part.getPartId());
+    fillAllWith(converter, u"post-type", [this] { return ThemeCode::sealed(ThemeCode::htmlText(m_part.getPostType())); });
+    fillFirstWith(converter, u"post-list-class", [this] { return ThemeCode::partClassValue(m_part.getSite(), PART_CLASS); });
+    if (converter.find(makeMarker(u"pagenation"))) {
+        CString block;
+        if (m_part.getPagination() && !ThemeCode::readTemplate(entry ? ENTRY_PAGENATION : ARCHIVE_PAGENATION, block))
+            return false;
+        converter.replace(block);
+    }
+    CString text = converter.getText();
     ThemeCode::unseal(text);
     code += text;
     return true;
@@ -159,11 +189,11 @@ bool PostListThemeCode::fillPaginationBlock(CZoTextConverter& query) const {
         CZoTextConverter pagination;
         if (!ThemeCode::loadTemplate(pagination, PAGENATION)) return false;
         const bool ascending = m_part.getOrder() == u"ASC";
-        const bool byDate = m_part.getOrderKey().IsEmpty() || m_part.getOrderKey() == u"date";
+        const PostListNavigationLabels labels = navigationLabels(m_part.getOrderKey());
         fillFirst(pagination, u"left-link", ascending ? PREVIOUS_LINK : NEXT_LINK);
-        fillFirst(pagination, u"left-link-label", byDate ? u"古い記事" : u"前の記事");
+        fillFirst(pagination, u"left-link-label", labels.left);
         fillFirst(pagination, u"right-link", ascending ? NEXT_LINK : PREVIOUS_LINK);
-        fillFirst(pagination, u"right-link-label", byDate ? u"新しい記事" : u"後の記事");
+        fillFirst(pagination, u"right-link-label", labels.right);
         block = pagination.getText();
     } else if (!ThemeCode::readTemplate(MORE_ENTRY, block)) {
         return false;

@@ -1,6 +1,8 @@
 // The post list's WordPress theme code: the query template of the post type with the
 // loop body of the view type, the settings, the display filter and the pagination or
-// "more" block filled into its markers. CZoPartPostList::wpConvert runs it.
+// "more" block filled into its markers. In the content area of a single post's or an
+// archive's template, the entry or archive template instead, which shows WordPress's
+// main query. CZoPartPostList::wpConvert runs it.
 #pragma once
 
 #include <map>
@@ -34,6 +36,7 @@ public:
     static const char16_t* loopTemplateFile(int viewType, bool blog);
 
 private:
+    bool buildContentArea(CString& code) const;
     bool fillTaxonomyFilter(CZoTextConverter& query, const CZoPostType& postType) const;
     bool fillPaginationBlock(CZoTextConverter& query) const;
 

@@ -68,8 +68,9 @@ void CZoPartPostList::detach() {
 
 void CZoPartPostList::update(CZoUpdateState* state) {
     updateStyle(state);
-    // An entry preview follows its page through the site's notices, not its settings.
-    if (m_target != u"entry") {
+    // An entry preview follows its page through the site's notices, not its settings;
+    // a list that merely stores the target "entry" follows its settings like any list.
+    if (!showsEntry()) {
         dom::Element* settings = CZoDomUtil::getFirstChild(getElement(), u"post-list");
         if (state && state->needUpdateElement(settings)) CZoPart::update(state);
     }
@@ -86,7 +87,7 @@ CString CZoPartPostList::getPartTopSelector() const { return u"&.zo-wp-post-list
 CString CZoPartPostList::getPartId() const { return m_partId; }
 
 void CZoPartPostList::onSiteChanged(int, int kind, CZoUpdateState* state, CZoPage* page) {
-    if (m_target == u"entry") {
+    if (showsEntry()) {
         CZoSite* site = getSite();
         if (kind == CZoSite::CHANGE_PAGE_CONTENT && page && site && page == site->getCurrentPage())
             recreateView(state);
@@ -97,6 +98,10 @@ void CZoPartPostList::onSiteChanged(int, int kind, CZoUpdateState* state, CZoPag
 }
 
 bool CZoPartPostList::isArchiveOrEntry() const { return m_target == u"archive" || m_target == u"entry"; }
+
+bool CZoPartPostList::isInContentArea() const { return CZoDomUtil::getName(getElement()) == u"content"; }
+
+bool CZoPartPostList::showsEntry() const { return m_target == u"entry" && isInContentArea(); }
 
 void CZoPartPostList::storeSettings() {
     CZoEditBracket bracket(*this);
@@ -109,7 +114,10 @@ void CZoPartPostList::storeSettings() {
     CZoDomUtil::setAttr(settings, u"category-name", m_displayFilter, true);
     CZoDomUtil::setAttr(settings, u"order", m_order, true);
     CZoDomUtil::setAttr(settings, u"orderby", m_orderKey, true);
-    CZoDomUtil::setAttr(settings, u"pagenation", m_pagination ? CString(u"1") : CString(u"0"), false);
+    // Without the WordPress flag the setting is not in use (and cannot be changed):
+    // what the page holds stays, for the day the site becomes a WordPress site.
+    if (getSite() && getSite()->isWordPress()) m_storedPagination = m_pagination ? u"1" : u"0";
+    CZoDomUtil::setAttr(settings, u"pagenation", m_storedPagination, false);
 }
 
 CString CZoPartPostList::viewTypeKey(int viewType) {

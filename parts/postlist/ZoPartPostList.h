@@ -60,6 +60,11 @@ public:
 
     // True when the target is exactly "archive" or "entry".
     bool isArchiveOrEntry() const;
+    // True when the part's element is named "content": the part stands in the content
+    // area of an archive or a post's page and shows that page (not a list).
+    bool isInContentArea() const;
+    // True for the content-area preview of a post: it follows its page, not settings.
+    bool showsEntry() const;
     // Writes the settings into the "post-list" element, inside one edit bracket.
     void storeSettings();
     // The keyword of a view-type number; "full" outside 0 to 5.
@@ -93,4 +98,5 @@ private:
     bool m_listening = false;
     CZoSite* m_listeningSite = nullptr;  // the site registered with while listening
     CString m_viewTypeKeyword;  // as read, for the preview's class
+    CString m_storedPagination = u"0";  // "pagenation" as read, written back while not in use
 };

@@ -576,8 +576,24 @@ foreach ( $widget_cases as $case => [ $class_query, $name ] ) {
 		$class = 'widget-area' . ( $class_query ? '' : ' zo-wp-widget-area' );
 		check( $case, 'div' === $root['tag'] && 'widget-area-2' === ( $root['attrs']['id'] ?? null )
 			&& $class === ( $root['attrs']['class'] ?? null ) && 'complementary' === ( $root['attrs']['role'] ?? null ), 'widget area root' );
-		check( $case, array( $name ) === $result['sidebars'], 'sidebar asked for: ' . json_encode( $result['sidebars'] ) );
+		check( $case, array( 'zo-wp-widget-area-' . md5( $name ) ) === $result['sidebars'], 'sidebar asked for: ' . json_encode( $result['sidebars'] ) );
 		check( $case, 1 === count( select( $root, '&> aside.widget> .widget-title' ) ), 'widgets inside the root' );
+	}
+}
+
+// The content-area templates (a single post's, an archive's), with and without
+// their navigation block, are valid PHP. WordPress's own run (tests/wordpress)
+// renders them with its main query.
+foreach ( array( 'entry', 'archive' ) as $kind ) {
+	foreach ( array( true, false ) as $pagination ) {
+		$text = template( "content-{$kind}.php" );
+		replace_first( $text, 'id', 'zo-part-9' );
+		replace_every( $text, 'post-type', 'news' );
+		replace_first( $text, 'post-list-class', ' zo-wp-post-list' );
+		replace_first( $text, 'pagenation', $pagination ? template( "{$kind}-pagenation.php" ) : '' );
+		$case = "content-{$kind}" . ( $pagination ? '/pages' : '' );
+		check( $case, false === strpos( $text, '<#' ), 'a marker is left' );
+		lint( $case, $text );
 	}
 }
 

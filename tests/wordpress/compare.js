@@ -8,11 +8,15 @@
 //   page 2     the list's page navigation leads to the next posts
 //   more       the "more" link leads to the list of the post type's posts
 //   no posts   a list whose filter matches nothing says "投稿記事がありません。"
+//   labels     the page navigation's links read as the preview's on their side
 //   structure  every style target of every part matches an element of the
 //              WordPress page exactly when it matches one in the preview (except
-//              inside a post's content, and in content-area post lists)
+//              inside a post's content)
+//   entry      a single post's template shows the visited post (title, terms)
+//   archive    an archive template shows the archive's posts, and its page 2
 //   widgets    a widget area shows the widgets assigned to its sidebar
 //   login      the login button is WordPress's log-in link
+//   title      a page has one title element
 //
 // Prints one line per failure (page, part, what differs) and ends with
 // "N passed, N failed".
@@ -36,7 +40,7 @@ const path = require('path');
 // A list without an order key but with the order "ASC" is therefore not in the
 // sample (WordPress would list it oldest first, the preview newest first).
 // The content-area lists of the archive and post pages are not in this table:
-// see the structure check.
+// they show WordPress's main query (see the entry and archive checks).
 const LISTS = [
   // page      n  settings, for the reader of failures                   checks
   ['home',     0, 'news, date view, date DESC, 5 per page',              ['more']],
@@ -50,8 +54,14 @@ const LISTS = [
   ['works',    0, 'works, thumbnail view, works_area 東京, no order key', ['more']],
   ['works',    1, 'works, title view, category key value Web, no order key', []],
   ['works',    2, 'works, date view, 東京;works_area and Web, date ASC', []],
-  ['about',    0, 'post, title view, date, no order (DESC), 5 per page', []],
+  ['about',    0, 'news, title view, title ASC, 4 per page, pages',      ['page2']],
+  ['about',    1, 'works, simple view, title DESC, 3 per page, pages',   ['page2']],
+  ['about',    2, 'post, title view, date, no order (DESC), 5 per page', []],
 ];
+
+// WordPress's "posts per page" reading setting (wp_install.php): the page size
+// of an archive.
+const ARCHIVE_PAGE_SIZE = 10;
 
 const NO_POSTS = '投稿記事がありません。';
 
@@ -174,6 +184,10 @@ function readPage({ parts }) {
     noPosts: [...root.querySelectorAll(':scope > p.postlist-nopost')].map((p) => p.textContent.trim()),
     more: [...root.querySelectorAll(':scope > .mur-more-entry a')].map((a) => a.href),
     nav: [...root.querySelectorAll(':scope > nav a')].map((a) => a.href),
+    navLabels: [...root.querySelectorAll(':scope > nav > div > a')]
+      .map((a) => ({ side: a.parentElement.className, text: a.textContent.trim() })),
+    headings: [...root.querySelectorAll(':scope > article > header > h1')].map((h) => h.textContent.trim()),
+    footers: [...root.querySelectorAll(':scope > article > footer')].map((f) => f.textContent),
     viewType: (root.className.match(/mur-viewtype-(\S+)/) || [])[1],
     postType: (root.className.match(/mur-posttype-(\S+)/) || [])[1],
   }));
@@ -197,7 +211,7 @@ function readPage({ parts }) {
       links: [...root.querySelectorAll('a')].map((a) => ({ href: a.getAttribute('href'), text: a.textContent.trim() })),
     };
   });
-  return { lists, parts: found, title: document.title };
+  return { lists, parts: found, title: document.title, titleElements: document.querySelectorAll('title').length };
 }
 
 async function main() {
@@ -218,15 +232,47 @@ async function main() {
   const noPostLists = new Set(LISTS.filter((l) => l[3].includes('noposts')).map((l) => `${l[0]}/${l[1]}`));
   const partsOf = (page) => page.parts.map((p, index) => ({ ...p, index })).filter((p) => p.available && p.attached);
 
+  // The site's posts as WordPress's main query lists them on the pages the test
+  // visits (wp_seed.php): a single post's template with the type's oldest post, a
+  // type's archive, and for blog posts the category 技術 with its subcategories.
+  const manifest = JSON.parse(fs.readFileSync(path.join(a.site, 'site.json'), 'utf8'));
+  const sitePage = (id) => manifest.pages.find((p) => p.id === id);
+  const valuesOf = (v) => (Array.isArray(v) ? v : String(v ?? '').split(',')).map((x) => x.trim()).filter(Boolean);
+  const published = (type) => manifest.pages
+    .filter((p) => p.kind === 'post' && !p.template && !p.hidden && p['post-type'] === type)
+    .sort((x, y) => Date.parse(y.date) - Date.parse(x.date));
+  const archivePosts = (p) => {
+    let posts = published(p['post-type']);
+    if (p['post-type'] === 'post') {
+      const categories = manifest.taxonomies.find((t) => t.id === 'category').categories;
+      const wanted = new Set(['技術', ...categories.filter((c) => c.parent === '技術').map((c) => c.name)]);
+      posts = posts.filter((q) => valuesOf(q.taxonomies?.category).some((v) => wanted.has(v)));
+    }
+    return posts.map((q) => q.title);
+  };
+  const onePageArchive = (page) => sitePage(page.id)?.kind === 'archive' &&
+    archivePosts(sitePage(page.id)).length <= ARCHIVE_PAGE_SIZE;
+
   let passed = 0;
   let failed = 0;
-  const covered = { lists: 0, page2: 0, more: 0, noposts: 0, pages: 0, parts: 0, targets: 0, areas: 0, logins: 0 };
+  const covered = { lists: 0, page2: 0, more: 0, noposts: 0, pages: 0, parts: 0, targets: 0, areas: 0, logins: 0,
+    labels: 0, entries: 0, archives: 0 };
   const check = (ok, where, what) => {
     if (ok) {
       passed++;
     } else {
       failed++;
       console.log(`FAIL ${where}: ${what}`);
+    }
+  };
+  // Each navigation link WordPress shows reads as the preview's link on its side.
+  const checkLabels = (where, want, got) => {
+    covered.labels++;
+    check(got.navLabels.length > 0, where, 'WordPress shows no navigation link');
+    for (const link of got.navLabels) {
+      const same = want.navLabels.find((l) => l.side === link.side);
+      check(same && same.text === link.text, where,
+        `the ${link.side} link reads "${link.text}" in WordPress, "${same ? same.text : '(none)'}" in the preview`);
     }
   };
   const firstDifference = (want, got) => {
@@ -268,6 +314,8 @@ async function main() {
         return (text.match(/(Fatal error|Warning|Notice|Deprecated|Parse error): [^\n]*/g) || []).slice(0, 3);
       });
       check(errors.length === 0, `${id} (${url})`, `PHP reports: ${errors.join(' | ')}`);
+      check(wordpress.get(id).titleElements === 1, `${id} (${url})`,
+        `${wordpress.get(id).titleElements} title elements, not one`);
       covered.pages++;
       for (const list of wordpress.get(id).lists) {
         if (!list.viewType || shotTaken.has(list.viewType)) continue;
@@ -317,9 +365,12 @@ async function main() {
         const perPage = want.titles.length;
         const next = previewAll.get(id).lists[n].titles.slice(perPage, 2 * perPage);
         check(wp.nav.length === 1, where, `page 1 shows ${wp.nav.length} navigation links, not the one to page 2`);
+        const labels = preview.get(id)?.lists[n];
+        if (labels) checkLabels(`${where}, labels`, labels, wp);
         if (wp.nav.length >= 1) {
           await browser.load(wp.nav[0]);
           const second = (await browser.evaluate(readPage, { parts: [] })).lists[n];
+          if (labels && second) checkLabels(`${where}, page 2 labels`, labels, second);
           const got = second ? second.titles : [];
           check(next.length > 0 && firstDifference(next, got) === '', `${where}, page 2 (${wp.nav[0]})`,
             next.length ? `titles differ at ${firstDifference(next, got)}` : 'the preview has no posts for page 2');
@@ -342,13 +393,8 @@ async function main() {
         if (part.template === 'wp-post-list') {
           const n = list++;
           if (noPostLists.has(`${id}/${n}`)) return;
-          // A post list in the content area (element "content" of an archive or
-          // a post's page) writes the same list query as in any other place, so
-          // WordPress lists the type's posts where the editor previews the one
-          // article or archive of the page: the structures differ by design.
-          // Such a list is still rendered and its page checked for PHP errors.
-          if (tags[part.index] === 'content') return;
         }
+        const contentArea = part.template === 'wp-post-list' && tags[part.index] === 'content';
         const wp = wordpress.get(id).parts[i];
         const pv = preview.get(id).parts[i];
         const where = `${id}, ${part.template} ${part.id}`;
@@ -359,6 +405,9 @@ async function main() {
           // Inside a post's content the elements are the author's, not the theme's
           // (the preview's sample body has every heading, the seeded posts have not).
           if (/\.entry-content\s+\S/.test(t.selector)) return;
+          // An archive of one page has no page navigation in WordPress, where the
+          // editor's archive template always shows it.
+          if (contentArea && /> nav\b/.test(t.selector) && !wp.targets[k] && onePageArchive(page)) return;
           covered.targets++;
           const ok = wp.targets[k] === pv.targets[k] && wp.targets[k] >= 0;
           const state = (v) => (v < 0 ? 'is no valid selector' : v ? 'matches' : 'matches nothing');
@@ -379,13 +428,65 @@ async function main() {
         }
       });
     }
+
+    // (6) The content area of single posts and archives: WordPress's main query.
+    for (const [id] of urls) {
+      const page = partsByPage.get(id);
+      const p = sitePage(id);
+      if (!page || !p || !['post', 'archive'].includes(p.kind)) continue;
+      const tags = partTags(page);
+      // The content-area list, and its place among the page's post lists.
+      const at = tags.indexOf('content');
+      if (at < 0 || page.parts[at]?.template !== 'wp-post-list') continue;
+      const n = page.parts.slice(0, at).filter((q) => q.template === 'wp-post-list').length;
+      const got = wordpress.get(id).lists[n];
+      const want = preview.get(id).lists[n];
+      const where = `${id}, content area`;
+      if (!got || !want) {
+        check(false, where, `no content-area list (${!got ? 'WordPress' : 'preview'})`);
+        continue;
+      }
+      if (p.kind === 'post') {
+        covered.entries++;
+        const post = published(p['post-type']).at(-1);
+        check(got.headings.length === 1 && got.headings[0] === post.title, where,
+          `shows ${JSON.stringify(got.headings)}, not the visited post "${post.title}"`);
+        const terms = Object.values(post.taxonomies ?? {}).flatMap(valuesOf);
+        const footer = got.footers[0] ?? '';
+        const missing = terms.filter((t) => !footer.includes(t));
+        check(terms.length > 0 && missing.length === 0, where, `the footer "${footer}" lacks: ${missing.join(' | ')}`);
+        checkLabels(`${where}, labels`, want, got);
+        continue;
+      }
+      covered.archives++;
+      const posts = archivePosts(p);
+      const first = posts.slice(0, ARCHIVE_PAGE_SIZE);
+      check(first.length > 0 && firstDifference(first, got.titles) === '', where,
+        `titles differ at ${firstDifference(first, got.titles)}`);
+      if (posts.length <= ARCHIVE_PAGE_SIZE) {
+        check(got.nav.length === 0, where, 'an archive of one page shows a page navigation');
+        continue;
+      }
+      checkLabels(`${where}, labels`, want, got);
+      if (got.nav.length === 1) {
+        await browser.load(got.nav[0]);
+        const second = (await browser.evaluate(readPage, { parts: [] })).lists[n];
+        const next = posts.slice(ARCHIVE_PAGE_SIZE, 2 * ARCHIVE_PAGE_SIZE);
+        check(second && firstDifference(next, second.titles) === '', `${where}, page 2 (${got.nav[0]})`,
+          `titles differ at ${firstDifference(next, second ? second.titles : [])}`);
+        if (second) checkLabels(`${where}, page 2 labels`, want, second);
+      } else {
+        check(false, where, `page 1 shows ${got.nav.length} navigation links, not the one to page 2`);
+      }
+    }
   } finally {
     await browser.close();
   }
   console.log(`covered: ${covered.lists} post lists (titles in order; page 2 of ${covered.page2}, ` +
     `the "more" link of ${covered.more}, no posts in ${covered.noposts}), ${covered.pages} pages free of PHP ` +
     `errors, ${covered.targets} style targets of ${covered.parts} parts, ${covered.areas} widget areas, ` +
-    `${covered.logins} login buttons`);
+    `${covered.logins} login buttons, the navigation labels of ${covered.labels} pages, ${covered.entries} single ` +
+    `posts, ${covered.archives} archives`);
   console.log(`${passed} passed, ${failed} failed`);
   process.exitCode = failed ? 1 : 0;
 }

@@ -25,9 +25,12 @@ foreach ( $manifest['taxonomies'] as $taxonomy ) {
 	if ( ! taxonomy_exists( $taxonomy['id'] ) ) {
 		fail( "the theme registered no taxonomy {$taxonomy['id']}" );
 	}
+	// The names as WordPress holds them, compared as typed (term_exists would strip
+	// a level of backslashes from the name it is given).
+	$names = get_terms( array( 'taxonomy' => $taxonomy['id'], 'hide_empty' => false, 'fields' => 'names' ) );
 	foreach ( $taxonomy['categories'] ?? array() as $category ) {
-		if ( ! term_exists( $category['name'], $taxonomy['id'] ) ) {
-			fail( "the theme made no term {$category['name']} of {$taxonomy['id']}" );
+		if ( ! in_array( $category['name'], is_array( $names ) ? $names : array(), true ) ) {
+			fail( "the theme made no term {$category['name']} of {$taxonomy['id']} (it made: " . implode( ' | ', (array) $names ) . ')' );
 		}
 	}
 }
@@ -89,7 +92,8 @@ foreach ( $manifest['pages'] as $page ) {
 	}
 	foreach ( $page['taxonomies'] ?? array() as $taxonomy => $values ) {
 		$values = is_array( $values ) ? $values : array_map( 'trim', explode( ',', $values ) );
-		$result = wp_set_object_terms( $id, $values, $taxonomy );
+		// Slashed: WordPress strips a level of backslashes from the names.
+		$result = wp_set_object_terms( $id, wp_slash( $values ), $taxonomy );
 		if ( is_wp_error( $result ) ) {
 			fail( "post {$page['title']}, $taxonomy: " . $result->get_error_message() );
 		}

@@ -33,10 +33,16 @@ function register_taxonomy( $taxonomy, $type, $args ) {
 }
 function register_sidebar( $args ) {
 	global $zohost_registered;
-	$zohost_registered['sidebars'][] = $args['name'];
+	$zohost_registered['sidebars'][] = $args['id'];
+	$zohost_registered['sidebar_names'][] = $args['name'];
+}
+// As WordPress's: term_exists and wp_insert_term strip one level of backslashes.
+function wp_slash( $value ) {
+	return addslashes( $value );
 }
 function term_exists( $name, $taxonomy ) {
 	global $zohost_registered;
+	$name = stripslashes( $name );
 	foreach ( $zohost_registered['terms'] as $i => $term ) {
 		if ( $term[0] === $taxonomy && $term[1] === $name ) {
 			return array( 'term_id' => $i + 1 );
@@ -46,7 +52,7 @@ function term_exists( $name, $taxonomy ) {
 }
 function wp_insert_term( $name, $taxonomy, $args ) {
 	global $zohost_registered;
-	$zohost_registered['terms'][] = array( $taxonomy, $name, $args['parent'], $args['description'] );
+	$zohost_registered['terms'][] = array( $taxonomy, stripslashes( $name ), $args['parent'], stripslashes( $args['description'] ) );
 }
 function wp_head() {
 }

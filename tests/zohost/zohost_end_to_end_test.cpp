@@ -74,17 +74,27 @@ TEST_F(ZohostSmallSite, ThemeHoldsEachPartsThemeCode) {
     ASSERT_EQ(s_theme.status, 0) << describe(s_theme);
     const std::string index = readFile(s_out / "theme/index.php");
     expectInOrder(index,
-                  {"<p class=\"intro\">Intro &amp; welcome</p>", "mur-posttype-news", "dynamic_sidebar( 'Side \\'quoted\\' \\\\ name' )",
+                  {"<p class=\"intro\">Intro &amp; welcome</p>", "mur-posttype-news",
+                   "dynamic_sidebar( 'zo-wp-widget-area-' . md5( 'Side \\'quoted\\' \\\\ name' ) )",
                    "wp_loginout", "<p class=\"outro\">Outro</p>", "<?php wp_footer(); ?>"},
                   "index.php");
     EXPECT_NE(index.find("<?php wp_head(); ?>\n</head>"), std::string::npos) << index;
+    // WordPress writes the title (title-tag support): the page's own would be a second.
+    EXPECT_EQ(index.find("<title"), std::string::npos) << index;
+    // Each root carries what it carries in the editor: the part class, the user's classes.
+    expectInOrder(index,
+                  {"class=\"mur-viewtype-title mur-posttype-news zo-wp-post-list home-list\"",
+                   "class=\"widget-area zo-wp-widget-area\"", "class=\"wp-login zo-wp-login-button\""},
+                  "index.php roots");
 
     const std::string functions = readFile(s_out / "theme/functions.php");
     expectInOrder(functions,
                   {"register_post_type( 'news'", "'label'       => 'News \\'n\\' views'", "register_taxonomy( 'topic', 'news'",
                    // A parent category becomes a term before its child.
-                   "array( 'topic', 'top', '', 'it\\'s \\\\ top' )", "array( 'topic', 'child', 'top', '' )",
-                   "register_sidebar", "'name'          => 'Side \\'quoted\\' \\\\ name'"},
+                   "array( 'topic', 'O\\'Brien \\\\ top', '', 'it\\'s \\\\ top' )",
+                   "array( 'topic', 'child', 'O\\'Brien \\\\ top', '' )", "register_sidebar",
+                   "'name'          => 'Side \\'quoted\\' \\\\ name'",
+                   "'id'            => 'zo-wp-widget-area-' . md5( 'Side \\'quoted\\' \\\\ name' )"},
                   "functions.php");
     EXPECT_EQ(functions.find("register_post_type( 'post'"), std::string::npos) << "built-in post types stay WordPress's";
     expectInOrder(readFile(s_out / "theme/style.css"),
@@ -125,13 +135,15 @@ TEST_F(ZohostSmallSite, ThemeRunsAgainstWordPressStandIns) {
     const auto rendered = nlohmann::json::parse(renderedLine, nullptr, false);
     ASSERT_FALSE(registered.is_discarded() || rendered.is_discarded()) << readFile(log);
 
-    const nlohmann::json sidebar = nlohmann::json::array({"Side 'quoted' \\ name"});
-    EXPECT_EQ(registered["sidebars"], sidebar) << "functions.php registers the widget area by its name";
-    EXPECT_EQ(rendered["sidebars"], sidebar) << "the template asks for the same name";
+    EXPECT_EQ(registered["sidebar_names"], nlohmann::json::array({"Side 'quoted' \\ name"}));
+    ASSERT_EQ(registered["sidebars"].size(), 1u);
+    EXPECT_EQ(rendered["sidebars"], registered["sidebars"]) << "the template asks for the id functions.php registers";
     EXPECT_EQ(registered["post_types"]["news"], "News 'n' views");
     EXPECT_EQ(registered["taxonomies"]["topic"], nlohmann::json::array({"news", "Topic", true}));
     // The child term is inserted under the term of its parent.
-    EXPECT_EQ(registered["terms"], nlohmann::json::parse(R"([["topic","top",0,"it's \\ top"],["topic","child",1,""]])"));
+    // Names and descriptions reach WordPress as typed (slashed for its term functions).
+    EXPECT_EQ(registered["terms"],
+              nlohmann::json::parse(R"([["topic","O'Brien \\ top",0,"it's \\ top"],["topic","child",1,""]])"));
     ASSERT_EQ(rendered["queries"].size(), 1u) << renderedLine;
     EXPECT_EQ(rendered["queries"][0]["post_type"], "news");
     EXPECT_EQ(rendered["queries"][0]["order"], "ASC");
@@ -176,8 +188,9 @@ TEST(ZohostWordPressPreview, SampleThumbnailsShowTheProductsImage) {
     EXPECT_GT(images, 0) << page;
 }
 
-// The theme registers each widget area by the name its part asks for: an empty name
-// element is the empty name, no name element the part's default name.
+// The theme registers each widget area by the name its part asks for, with the id
+// made of it: an empty name element is the empty name, no name element the part's
+// default name.
 TEST(ZohostWidgetAreaNames, ThemeRegistersTheNamesThePartsAskFor) {
     const fs::path out = zohost_test::scratchFolder("widget-names");
     const auto run = runZohost({"theme", (kFixtures / "widget-names").string(), "--out", (out / "theme").string()});
@@ -186,7 +199,8 @@ TEST(ZohostWidgetAreaNames, ThemeRegistersTheNamesThePartsAskFor) {
     std::vector<std::string> registered, asked;
     for (const std::string& n : names) {
         registered.push_back("'name'          => '" + n + "'");
-        asked.push_back("dynamic_sidebar( '" + n + "' )");
+        registered.push_back("'id'            => 'zo-wp-widget-area-' . md5( '" + n + "' )");
+        asked.push_back("dynamic_sidebar( 'zo-wp-widget-area-' . md5( '" + n + "' ) )");
     }
     const std::string functions = readFile(out / "theme/functions.php");
     expectInOrder(functions, registered, "functions.php");

@@ -129,6 +129,42 @@ TEST_F(ArchiveEntryTest, SettingsComeFromTheCurrentPage) {
     }
 }
 
+// The entry preview follows its page: rebuilt by a content notice of the current
+// page, not by its settings; the archive preview follows its settings.
+TEST_F(ArchiveEntryTest, EntryFollowsItsPageArchiveItsSettings) {
+    struct Case {
+        const char* name;
+        bool archive;
+        int kind;           // notice kind, or 0 for an update with the settings changed
+        bool currentPage;   // the notice names the current page
+        bool rebuilt;
+    };
+    const Case cases[] = {
+        {"entry, current page content", false, 4, true, true},
+        {"entry, other page", false, 4, false, false},
+        {"entry, other kind", false, 3, true, false},
+        {"entry, settings changed", false, 0, true, false},
+        {"archive, settings changed", true, 0, true, true},
+    };
+    CZoPage* other = site.addPage(std::make_unique<CZoPage>());
+    for (const Case& c : cases) {
+        resetPart();
+        CZoPage* current = c.archive ? addCurrent(std::make_unique<CZoArchive>(), false)
+                                     : addCurrent(std::make_unique<CZoPost>(), false);
+        makeContentElement();
+        ASSERT_TRUE(attachPart()) << c.name;
+        const dom::Element* before = part->getViewElement();
+        CZoUpdateState state;
+        if (c.kind == 0) {
+            state.markElement(settings);
+            part->update(&state);
+        } else {
+            site.notifySiteListeners(c.kind, &state, c.currentPage ? current : other);
+        }
+        EXPECT_EQ(part->getViewElement() != before, c.rebuilt) << c.name;
+    }
+}
+
 TEST_F(ArchiveEntryTest, ErrorViewWhenTheCurrentPageIsNoPostOrArchive) {
     struct Case {
         const char* name;

@@ -28,7 +28,9 @@ TEST(FilterText, ParsesEntries) {
         {u"news;area,tokyo", true, {{u"area", u"news", false}, {u"area", u"tokyo", true}}},
         {u"a ,b;tax,,", true, {{u"area", u"a", true}, {u"tax", u"b", false}}},
         {u"tokyo", false, {{u"", u"tokyo", true}}},
-        {u"  new york ;city", true, {{u"city", u"new york ", false}}},
+        // Value and taxonomy are trimmed on both sides of the ";", as the theme code reads them.
+        {u"  new york ;city", true, {{u"city", u"new york", false}}},
+        {u"tokyo\t; area ", true, {{u"area", u"tokyo", false}}},
         {u"a;b;c", true, {{u"b;c", u"a", false}}},
         {u";tax", true, {{u"tax", u"", false}}},
         {u"v;", true, {{u"", u"v", false}}},

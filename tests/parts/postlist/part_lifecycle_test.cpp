@@ -105,6 +105,7 @@ TEST_F(LifecycleTest, ViewTypeKeys) {
 }
 
 TEST_F(LifecycleTest, StoreSettingsWritesTheAttributesInOneEdit) {
+    site.setWordPress(true);
     partElement = CZoDomUtil::addElement(body, u"div");
     settings = CZoDomUtil::addElement(partElement, u"post-list");
     settings->setAttribute(u"target", u"entry");
@@ -142,6 +143,32 @@ TEST_F(LifecycleTest, StoreSettingsWritesTheAttributesInOneEdit) {
     part->storeSettings();
     EXPECT_EQ(doc.getCompletedEdits(), editsBefore + 3);
     EXPECT_EQ(doc.getEditDepth(), 0);
+}
+
+// Without the WordPress flag pagination is off and cannot be changed; a change of
+// another setting writes back what the page held, not "0".
+TEST_F(LifecycleTest, StoredPaginationSurvivesASettingsChangeWithoutTheWordPressFlag) {
+    struct Case {
+        const char16_t* stored;  // null: no attribute
+        bool wordPress;
+        const char* written;
+    };
+    const Case cases[] = {
+        {u"1", false, "1"}, {u" 1", false, " 1"}, {nullptr, false, "0"}, {u"1", true, "1"}, {u"yes", true, "0"},
+    };
+    for (const Case& c : cases) {
+        const std::string name = (c.stored ? utf8(c.stored) : "(none)") + (c.wordPress ? ", WordPress" : "");
+        site.setWordPress(c.wordPress);
+        resetPart();
+        makeList();
+        if (c.stored) settings->setAttribute(u"pagenation", c.stored);
+        ASSERT_TRUE(attachPart()) << name;
+        EXPECT_EQ(part->getPagination(), c.wordPress && c.stored && CString(c.stored) == u"1") << name;
+        part->setTitle(u"changed");
+        part->storeSettings();
+        EXPECT_EQ(utf8(settings->getAttribute(u"pagenation")), c.written) << name;
+        EXPECT_EQ(utf8(settings->getAttribute(u"title")), "changed") << name;
+    }
 }
 
 TEST_F(LifecycleTest, DetachReleasesContentPartsAndLeavesTheSite) {
@@ -201,7 +228,8 @@ TEST_F(LifecycleTest, UpdateRebuildsOnlyWhenTheSettingsChanged) {
     const Case cases[] = {
         {"settings changed", u"", true, true},
         {"nothing changed", u"", false, false},
-        {"entry target ignores its settings", u"entry", true, false},
+        // In the list placement a stored target changes nothing: the list follows its settings.
+        {"stored entry target follows its settings", u"entry", true, true},
         {"archive target follows its settings", u"archive", true, true},
     };
     for (const Case& c : cases) {
@@ -255,9 +283,9 @@ TEST_F(LifecycleTest, SiteNotices) {
         {"list, page content", u"", 4, true, false, true},
         {"list, other kind", u"", 1, false, false, true},
         {"archive, page content", u"archive", 4, true, false, true},
-        {"entry, current page content", u"entry", 4, true, true, false},
-        {"entry, other page", u"entry", 4, false, false, false},
-        {"entry, other kind", u"entry", 3, true, false, false},
+        // A list that stores the target "entry" is a list like any other.
+        {"stored entry, current page content", u"entry", 4, true, false, true},
+        {"stored entry, other kind", u"entry", 3, true, false, true},
     };
     CZoPage* current = site.addPage(std::make_unique<CZoPage>());
     CZoPage* other = site.addPage(std::make_unique<CZoPage>());

@@ -180,9 +180,11 @@ TEST_F(PreviewTest, WordPressNavigationReplacesTheMoreLink) {
         const char* right;
     };
     const Case cases[] = {
-        {u"title", u"ASC", "« 次の記事", "前の記事 »"},   {u"title", u"DESC", "« 前の記事", "次の記事 »"},
-        {u"date", u"ASC", "« 新しい記事", "古い記事 »"},  {u"", u"", "« 古い記事", "新しい記事 »"},
-        {u"Title", u"asc", "« 古い記事", "新しい記事 »"},
+        // The labels of the theme's navigation: by date or not; the order moves only
+        // WordPress's link functions, never the labels.
+        {u"title", u"ASC", "« 前の記事", "後の記事 »"},   {u"title", u"DESC", "« 前の記事", "後の記事 »"},
+        {u"date", u"ASC", "« 古い記事", "新しい記事 »"},  {u"", u"", "« 古い記事", "新しい記事 »"},
+        {u"Title", u"asc", "« 前の記事", "後の記事 »"},   {u"comment_count", u"DESC", "« 前の記事", "後の記事 »"},
     };
     for (const Case& c : cases) {
         const std::string name = utf8(c.orderKey) + "/" + utf8(c.order);

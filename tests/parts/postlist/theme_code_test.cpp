@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -371,6 +372,60 @@ TEST_F(PostListThemeCodeTest, EachFailureLeavesOutputUnchanged) {
         s.pagination = c.pagination;
         s.filter = u"a;tax";
         EXPECT_EQ(convert(s, false, "前のコード"), "前のコード") << c.label;
+    }
+}
+
+// In the content area of a single post's or an archive's template the list shows
+// WordPress's main query through the entry or archive template; its navigation
+// block only with pagination (the page's template flag). A missing file leaves
+// the output as it was.
+TEST_F(PostListThemeCodeTest, ContentAreaUsesTheEntryOrArchiveTemplate) {
+    const Files files = {{"content-entry.php", "E<#id#>|<#post-type#>|<#post-list-class#>|<#pagenation#>|<#post-type#>|<#view-type#>"},
+                         {"content-archive.php", "A<#id#>|<#post-type#>|<#post-list-class#>|<#pagenation#>"},
+                         {"entry-pagenation.php", "EN<#id#>"},
+                         {"archive-pagenation.php", "AN"}};
+    struct Case {
+        const char* label;
+        bool archive;
+        bool isTemplate;
+        bool classQuery;
+        const char* missing;  // null: none
+        const char* expected;  // "@" stands for the part id; empty: nothing appended
+    };
+    const Case cases[] = {
+        {"entry template", false, true, false, nullptr, "E@|news| zo-wp-post-list|EN<#id#>|news|<#view-type#>"},
+        {"concrete entry, class query on", false, false, true, nullptr, "E@|news|||news|<#view-type#>"},
+        {"archive template", true, true, false, nullptr, "A@|news| zo-wp-post-list|AN"},
+        {"concrete archive needs no navigation file", true, false, false, "archive-pagenation.php", "A@|news| zo-wp-post-list|"},
+        {"entry template without its navigation", false, true, false, "entry-pagenation.php", ""},
+        {"archive without its template", true, false, false, "content-archive.php", ""},
+    };
+    for (const Case& c : cases) {
+        const ThemeFolderScope folder("content");
+        Files present = files;
+        if (c.missing) present.erase(c.missing);
+        writeAll(folder, present);
+        CZoSite contentSite;
+        contentSite.setWordPress(true);
+        contentSite.setClassQuery(c.classQuery);
+        std::unique_ptr<CZoPage> made;
+        if (c.archive) made = std::make_unique<CZoArchive>(); else made = std::make_unique<CZoPost>();
+        made->setPostType(u"news");
+        made->setTemplate(c.isTemplate);
+        CZoPage* page = contentSite.addPage(std::move(made));
+        contentSite.setCurrentPage(page);
+        dom::Document contentDocument;
+        dom::Element* element = CZoDomUtil::addElement(&contentDocument, u"content");
+        CZoPartPostList* content = dynamic_cast<CZoPartPostList*>(partTemplate.createPart(nullptr));
+        ASSERT_TRUE(content->attach(element, &contentDocument, &contentSite, &errors)) << c.label;
+        CString out = u"前|";
+        std::map<CString, CString> values;
+        content->wpConvert(out, false, u"theme", values);
+        std::string expected = c.expected;
+        if (!expected.empty()) expected.replace(expected.find('@'), 1, utf8(content->getPartId()));
+        EXPECT_EQ(utf8(out), "前|" + expected) << c.label;
+        content->detach();
+        content->release();
     }
 }
 

@@ -157,7 +157,7 @@ TEST_F(PanelLoading, WithoutTheSiteFlag) {
     EXPECT_EQ(newEdits(), 1);
     EXPECT_EQ(stored(u"orderby"), "");
     EXPECT_EQ(stored(u"order"), "");
-    EXPECT_EQ(stored(u"pagenation"), "0");
+    EXPECT_EQ(stored(u"pagenation"), "1") << "the stored pagination, not in use here, survives the change";
 }
 
 TEST_F(PanelLoading, PagingRadios) {

@@ -123,9 +123,15 @@ TEST_F(WidgetAreaThemeCodePhp, AwkwardNamesLintAndReadBackAsTyped) {
         u"'); echo 'injected'; //",
         u"",
     };
-    // A stand-in that prints the sidebar name it is given between markers.
-    const std::string prelude =
-        "<?php function dynamic_sidebar( $name ) { echo '[[', $name, ']]'; return true; } ?>";
+    // A stand-in that prints, between markers, the name whose id it is given (the
+    // name arrives in hexadecimal, untouched by any quoting).
+    const auto prelude = [](const std::string& name) {
+        static const char* const digits = "0123456789abcdef";
+        std::string hex;
+        for (unsigned char c : name) (hex += digits[c >> 4]) += digits[c & 15];
+        return "<?php function dynamic_sidebar( $id ) { $name = hex2bin( '" + hex +
+               "' ); echo '[[', 'zo-wp-widget-area-' . md5( $name ) === $id ? $name : '?', ']]'; return true; } ?>";
+    };
     for (const char16_t* name : names) {
         const std::string label = CString(name).toUtf8();
         WidgetArea w;
@@ -137,7 +143,7 @@ TEST_F(WidgetAreaThemeCodePhp, AwkwardNamesLintAndReadBackAsTyped) {
         const PhpRunner::Result lint = m_php->lint(code);
         EXPECT_EQ(lint.status, 0) << label << "\n" << lint.output << "\n" << code;
 
-        const PhpRunner::Result run = m_php->execute(prelude + code);
+        const PhpRunner::Result run = m_php->execute(prelude(label) + code);
         EXPECT_EQ(run.status, 0) << label << "\n" << run.output;
         std::string rest = run.output;
         const std::size_t at = rest.find("[[" + label + "]]");

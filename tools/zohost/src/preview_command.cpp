@@ -10,6 +10,7 @@
 #include "error_report.h"
 #include "markup_writer.h"
 #include "page_parts.h"
+#include "part_root_classes.h"
 #include "part_styles.h"
 #include "site_files.h"
 #include "site_paths.h"
@@ -21,29 +22,8 @@ namespace {
 
 std::string escaped(const std::string& text) { return dom::escapeText(CString::fromUtf8(text)).toUtf8(); }
 
-// The classes of a part's root as the editor shows it: the editor keeps the part
-// element and shows the view in it, so the root carries the view's own classes, the
-// part class ("zo-" + template name) and the part element's classes, each once.
 CString rootClasses(const dom::Element& view, const PlacedPart& placed) {
-    std::vector<std::u16string> classes;
-    const auto add = [&](const CString& list) {
-        std::u16string name;
-        for (char16_t c : list.str() + u" ") {
-            if (!CString::isSpace(c)) {
-                name += c;
-                continue;
-            }
-            if (!name.empty() && std::find(classes.begin(), classes.end(), name) == classes.end())
-                classes.push_back(name);
-            name.clear();
-        }
-    };
-    add(view.getAttribute(u"class"));
-    add(u"zo-" + placed.templateName);
-    add(placed.element->getAttribute(u"class"));
-    CString out;
-    for (const std::u16string& c : classes) out += (out.IsEmpty() ? u"" : u" ") + CString(c);
-    return out;
+    return mergedRootClasses(view.getAttribute(u"class"), placed.templateName, placed.element->getAttribute(u"class"));
 }
 
 // The view's markup with the root's start tag carrying rootClasses; the part's view

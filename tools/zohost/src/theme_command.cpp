@@ -9,6 +9,7 @@
 #include "host/ZoDomUtil.h"
 #include "markup_writer.h"
 #include "page_parts.h"
+#include "part_root_classes.h"
 #include "part_styles.h"
 #include "site_error.h"
 #include "site_names.h"
@@ -36,6 +37,8 @@ CString commentText(const std::string& text) {
     return out;
 }
 
+// A part's code in the theme, its root carrying the classes the editor shows on it
+// (the host's part class and the user's classes on the part element).
 // converted: false when an attached part wrote no code (its settings name nothing
 // the theme can show); a comment stands in its place.
 CString partCode(const PlacedPart& placed, const CString& themeName, bool& converted) {
@@ -46,15 +49,15 @@ CString partCode(const PlacedPart& placed, const CString& themeName, bool& conve
         placed.part->wpConvert(out, false, themeName, values);
         if (out.IsEmpty()) {
             converted = false;
-            out = u"<!-- zohost: part " + commentText(placed.templateName.toUtf8()) + u" " +
-                  commentText(placed.part->getPartId().toUtf8()) + u" could not be converted -->";
+            return u"<!-- zohost: part " + commentText(placed.templateName.toUtf8()) + u" " +
+                   commentText(placed.part->getPartId().toUtf8()) + u" could not be converted -->";
         }
     } else if (placed.part && placed.part->getViewElement()) {
         out = dom::serialize(placed.part->getViewElement());  // the error view
     } else {
-        out = u"<!-- zohost: part " + commentText(placed.templateName.toUtf8()) + u" is not available -->";
+        return u"<!-- zohost: part " + commentText(placed.templateName.toUtf8()) + u" is not available -->";
     }
-    return out;
+    return withRootClasses(out, placed.templateName, placed.element->getAttribute(u"class"));
 }
 
 // unconverted receives the parts that wrote no code.
@@ -62,6 +65,11 @@ std::string pageTemplate(const AttachedPage& attached, const CString& themeName,
                          std::vector<const PlacedPart*>& unconverted) {
     MarkupHooks hooks;
     hooks.replace = [&](const dom::Element& element, CString& out) {
+        // WordPress writes the page's title (the theme supports "title-tag"): the
+        // page's own would be a second one.
+        if (element.getTagName() == u"title" && element.getParentNode() &&
+            element.getParentNode()->asElement() && element.getParentNode()->asElement()->getTagName() == u"head")
+            return true;
         const PlacedPart* placed = attached.partAt(&element);
         if (!placed) return false;
         bool converted = true;

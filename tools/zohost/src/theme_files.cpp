@@ -91,21 +91,25 @@ std::string themeFunctions(const HostSite& site, const std::vector<CString>& wid
     if (!terms.empty())
         text += "add_action( 'after_switch_theme', function () {\n\t$terms = array(\n" + terms +
                 "\t);\n\tforeach ( $terms as $term ) {\n"
-                "\t\tif ( term_exists( $term[1], $term[0] ) ) {\n\t\t\tcontinue;\n\t\t}\n"
-                "\t\t$parent = '' === $term[2] ? null : term_exists( $term[2], $term[0] );\n"
-                "\t\twp_insert_term( $term[1], $term[0], array(\n"
-                "\t\t\t'description' => $term[3],\n"
+                // term_exists and wp_insert_term take slashed text (they strip one level
+                // of backslashes): slashed, a name reaches WordPress as typed.
+                "\t\tif ( term_exists( wp_slash( $term[1] ), $term[0] ) ) {\n\t\t\tcontinue;\n\t\t}\n"
+                "\t\t$parent = '' === $term[2] ? null : term_exists( wp_slash( $term[2] ), $term[0] );\n"
+                "\t\twp_insert_term( wp_slash( $term[1] ), $term[0], array(\n"
+                "\t\t\t'description' => wp_slash( $term[3] ),\n"
                 "\t\t\t'parent'      => is_array( $parent ) ? (int) $parent['term_id'] : 0,\n"
                 "\t\t) );\n\t}\n} );\n\n";
 
-    // The widget areas, by name: the widget-area part's code calls dynamic_sidebar
-    // with the name; the markup matches the editor's sample widgets.
+    // The widget areas. The widget-area part's code asks dynamic_sidebar for the id
+    // made of its name ("zo-wp-widget-area-" and the name's MD5 in hexadecimal): a
+    // name would be looked up through WordPress's slug of it, and names that differ
+    // in case or punctuation only slug alike. The hexadecimal id is its own slug.
+    // The markup matches the editor's sample widgets.
     text += "add_action( 'widgets_init', function () {\n";
-    int number = 0;
     for (const CString& name : widgetAreaNames)
         text += "\tregister_sidebar( array(\n\t\t'name'          => " + php(name) +
-                ",\n\t\t'id'            => 'zohost-widget-area-" + std::to_string(++number) +
-                "',\n\t\t'before_widget' => '<aside id=\"%1$s\" class=\"widget %2$s\">',\n"
+                ",\n\t\t'id'            => 'zo-wp-widget-area-' . md5( " + php(name) +
+                " ),\n\t\t'before_widget' => '<aside id=\"%1$s\" class=\"widget %2$s\">',\n"
                 "\t\t'after_widget'  => '</aside>',\n"
                 "\t\t'before_title'  => '<h1 class=\"widget-title\">',\n"
                 "\t\t'after_title'   => '</h1>',\n\t) );\n";
