@@ -132,3 +132,25 @@ TEST_F(ModalityTest, AnOwnerDisabledBeforehandStaysDisabled) {
 }
 
 }  // namespace
+
+namespace {
+
+// A button disabled by its own command (the delete button once nothing is left to
+// delete) gives the focus to its dialog, so the keyboard still reaches the dialog.
+TEST(FocusOfADisabledControl, GoesToItsDialog) {
+    zo::testing::Session session([](const std::string& what) { ADD_FAILURE() << what; });
+    bool escapeReachedTheDialog = false;
+    session.expectModal(IDD_POSTTYPE_MANAGER, [&](CDialog& dlg) {
+        CWnd* button = dlg.GetDlgItem(IDC_POSTTYPE_DELETE);
+        button->SetFocus();
+        button->EnableWindow(FALSE);
+        CWnd* focus = CWnd::GetFocus();
+        EXPECT_TRUE(focus != nullptr && focus != button);
+        escapeReachedTheDialog = zo::testing::pressKey(VK_ESCAPE) && dlg.isEnded();
+    });
+    CDialog dlg(IDD_POSTTYPE_MANAGER);
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_TRUE(escapeReachedTheDialog);
+}
+
+}  // namespace
