@@ -108,8 +108,8 @@ case_taxonomy_manager_happy_path() {
   grep -q '"id": *"news_genre"' "$site/site.json" || fail "news_genre is not in site.json"
 }
 
-# The post list panel: the view type's drop list shows every entry and one is
-# picked with the mouse; closing the panel writes the page.
+# The post list panel: the view type's drop list shows all six entries and the last
+# one is picked with the mouse; closing the panel writes the page.
 case_post_list_drop_list() {
   start_zohost properties "$site" blog zo-part-6
   local p before list
@@ -128,8 +128,8 @@ case_post_list_drop_list() {
   eval "$(xdotool getwindowgeometry --shell "$p")"
   click_at "$p" $((WIDTH - 12)) 10
   expect_status 0
-  cmp -s "$SOURCE_DIR/examples/wp-site/blog.xhtml" "$site/blog.xhtml" && fail "the page was not changed"
-  return 0
+  # The last entry, タイトル, is the view type "title" (the part showed "content").
+  grep -q 'view-type="title" title="技術の記事"' "$site/blog.xhtml" || fail "blog.xhtml does not have the picked view type"
 }
 
 # The panel's 管理(M)...: after Escape the panel's button has the focus again, so
@@ -152,7 +152,7 @@ case_post_list_manager_focus() {
 
 [ $# -eq 1 ] && declare -F "case_$1" >/dev/null || { echo "usage: run-case.sh CASE" >&2; exit 2; }
 fresh_site
-trap stop_zohost EXIT
+trap 'status=$?; stop_zohost; exit $status' EXIT
 "case_$1"
 shot "end"
 echo "1 passed, 0 failed"
