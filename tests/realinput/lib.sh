@@ -75,6 +75,17 @@ gone_window() {
   fail "window $1 is still shown"
 }
 
+# Waits until window $1 has been moved to $2 pixels from the top or lower.
+moved_below() {
+  local end=$((SECONDS + 10))
+  while [ $SECONDS -lt $end ]; do
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    [ "$Y" -ge "$2" ] && return 0
+    sleep 0.2
+  done
+  fail "window $1 was not moved"
+}
+
 # True when a visible window has the title $1 (no waiting).
 present() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 

@@ -47,7 +47,7 @@ case_modal_manager_keeps_its_post_type() {
   # Moved aside by its caption, so that the manager's delete button can be clicked.
   eval "$(xdotool getwindowgeometry --shell "$t")"
   xdotool mousemove $((X + 150)) $((Y + 8)) mousedown 1 mousemove $((X + 150)) $((Y + 400)) sleep 0.2 mouseup 1
-  sleep 0.5
+  moved_below "$t" 300
   local before
   before=$(titled_windows)
   click_at "$w" "${delete_button[@]}"
