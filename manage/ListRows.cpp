@@ -28,6 +28,19 @@ void selectRow(CListCtrl& list, int row) {
     list.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
 }
 
+CString singleLine(const CString& text) {
+    CString out;
+    bool inBreak = false;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const char16_t c = text.GetAt(i);
+        const bool isBreak = c == u'\r' || c == u'\n';
+        if (isBreak && !inBreak) out.AppendChar(u' ');
+        if (!isBreak) out.AppendChar(c);
+        inBreak = isBreak;
+    }
+    return out;
+}
+
 int insertRow(CListCtrl& list, const CString& firstColumn, const void* data) {
     return list.InsertItem(LVIF_TEXT | LVIF_PARAM, list.GetItemCount(), firstColumn, 0, 0, 0,
                            reinterpret_cast<LPARAM>(const_cast<void*>(data)));

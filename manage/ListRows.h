@@ -29,6 +29,10 @@ T* selectedData(const CListCtrl& list) {
     return row < 0 ? nullptr : reinterpret_cast<T*>(list.GetItemData(row));
 }
 
+// A text as a list cell can show it: a cell draws line breaks as boxes, so every run
+// of CR and LF becomes one space.
+CString singleLine(const CString& text);
+
 // Appends a row (a sorted list puts it at its place) with its data; answers its index.
 int insertRow(CListCtrl& list, const CString& firstColumn, const void* data);
 

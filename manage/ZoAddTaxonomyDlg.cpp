@@ -128,7 +128,7 @@ void CZoAddTaxonomyDlg::_addCategoryRows(const CString& parent, int depth) {
     for (auto& [name, category] : m_categories) {
         if (category.parent != parent) continue;
         const int row = zowp::insertRow(m_categoryList, zowp::categoryIndent(depth) + category.name, &category);
-        m_categoryList.SetItemText(row, kDescriptionColumn, category.description);
+        m_categoryList.SetItemText(row, kDescriptionColumn, zowp::singleLine(category.description));
         // The children of an unnamed category would be the top level again.
         if (!category.name.IsEmpty()) _addCategoryRows(category.name, depth + 1);
     }

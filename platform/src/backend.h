@@ -153,6 +153,12 @@ public:
     virtual WindowId setFocus(WindowId window) = 0;
     // The window with the keyboard focus, or 0.
     virtual WindowId focus() = 0;
+    // The active top-level window of the thread (the one the user works in), or 0.
+    virtual WindowId activeWindow() = 0;
+    // Makes an enabled top-level window the active one; it takes the focus as the
+    // system gives it back (for a dialog: the control that had it when the dialog lost
+    // the activation). A window that is disabled or hidden is not activated.
+    virtual void activate(WindowId window) = 0;
     // The client area, with its top-left corner at 0, 0.
     virtual Rect clientRect(WindowId window) = 0;
     virtual Rect windowRect(WindowId window) = 0;  // screen coordinates

@@ -56,6 +56,14 @@ TEST_F(CategoryListTest, TreeListsParentsBeforeChildrenWithIndentedNames) {
     EXPECT_EQ(editAndDelete(dlg), (std::vector<bool>{true, true}));
 }
 
+// A list cell cannot show a line break: each run of CR and LF is shown as one space,
+// and the category keeps its description as it was.
+TEST_F(CategoryListTest, LineBreaksOfADescriptionAreShownAsSpaces) {
+    CDialog& dlg = openEditor(makeMap({{u"W", u"", u"a\r\nb\nc\r\r\nd\r"}}));
+    EXPECT_EQ(utf8(rows(dlg, IDC_CATEGORY_LIST)), (Rows{{"W", "a b c d "}}));
+    EXPECT_EQ(stored().at(u"W").description, u"a\r\nb\nc\r\r\nd\r");
+}
+
 TEST_F(CategoryListTest, SiblingsFollowCodeUnitOrderAndDepthWidensTheIndent) {
     CDialog& dlg = openEditor(makeMap({{u"b", u"", u""},
                                        {u"B", u"", u""},

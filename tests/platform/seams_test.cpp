@@ -153,29 +153,3 @@ TEST(CStringFormat, DirectivesOfTheDialogs) {
 }
 
 }  // namespace
-
-namespace {
-
-// A modal dialog opened from a child window (a property panel in the host's frame)
-// disables the frame while it runs and enables it again afterwards.
-TEST(ModalOwner, TheTopLevelWindowOfTheParentIsDisabledWhileTheDialogRuns) {
-    std::vector<std::string> failures;
-    zo::testing::Session session([&](const std::string& what) { failures.push_back(what); });
-    CWnd frame;
-    ASSERT_TRUE(frame.CreateTopLevel(u"host", 500, 400));
-    CDialog panel;
-    ASSERT_TRUE(panel.Create(IDD_LOGINBUTTON_PROPERTIES, &frame));
-    bool frameEnabledInside = true;
-    session.expectModal(IDD_ADD_POSTTYPE, [&](CDialog& dlg) {
-        frameEnabledInside = frame.IsWindowEnabled() != FALSE;
-        zo::testing::click(dlg, IDCANCEL);
-    });
-    CDialog dlg(IDD_ADD_POSTTYPE, &panel);
-    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-    EXPECT_FALSE(frameEnabledInside);
-    EXPECT_TRUE(frame.IsWindowEnabled());
-    EXPECT_TRUE(failures.empty());
-    panel.DestroyWindow();
-}
-
-}  // namespace

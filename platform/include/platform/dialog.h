@@ -1,6 +1,8 @@
 // CDialog: a dialog made from a dialog template of the resource chain.
 // Modal: construct with the template id and run DoModal, which answers the value
-// given to EndDialog (IDOK, IDCANCEL, ...) or -1 when the template is missing.
+// given to EndDialog (IDOK, IDCANCEL, ...) or -1 when the template is missing. While
+// it runs, its owner (the top-level window of the parent; without a parent the
+// active window) is disabled; EndDialog gives the owner its activation and focus back.
 // Modeless: Create(templateId, parent) makes the dialog a child of parent (a
 // property panel); it lives until DestroyWindow.
 //
@@ -10,6 +12,10 @@
 #pragma once
 
 #include "platform/wnd.h"
+
+namespace zo::platform {
+class ModalOwner;
+}
 
 class CDataExchange {
 public:
@@ -64,5 +70,6 @@ protected:
 private:
     bool m_modal = false;
     bool m_ended = false;
+    zo::platform::ModalOwner* m_owner = nullptr;  // while DoModal runs
     int m_result = 0;
 };

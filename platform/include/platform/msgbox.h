@@ -1,5 +1,6 @@
 // Message boxes: the text, an optional caption (AfxGetAppName without one) and the
-// MB_ flags; the answer is IDOK, IDYES, IDNO or IDCANCEL.
+// MB_ flags; the answer is IDOK, IDYES, IDNO or IDCANCEL. The box is owned by the
+// thread's active window, which it disables until it is answered.
 #pragma once
 
 #include "platform/wnd.h"

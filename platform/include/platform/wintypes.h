@@ -283,7 +283,10 @@ using LPNMITEMACTIVATE = NMITEMACTIVATE*;
 // Show commands.
 #ifndef SW_HIDE
 #define SW_HIDE 0
+#define SW_SHOWNOACTIVATE 4
 #define SW_SHOW 5
+#define SW_SHOWMINNOACTIVE 7
+#define SW_SHOWNA 8
 #endif
 
 // Menus.

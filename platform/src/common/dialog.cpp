@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "modal_owner.h"
 #include "resource_chain.h"
 #include "seams.h"
 #include "window_registry.h"
@@ -20,28 +21,28 @@ CDialog::CDialog(UINT templateId, CWnd* parent) : m_templateId(templateId), m_pP
 INT_PTR CDialog::DoModal() {
     const auto bytes = findChainResource(kResourceDialog, m_templateId);
     if (bytes.empty() || m_hWnd) return -1;
-    // The owner is the top-level window of the parent (a property panel is a child
-    // of the host's frame): that is the window the dialog disables while it runs.
-    CWnd* owner = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
-    WindowId ownerId = idOf(owner);
-    while (const WindowId up = backend().parentOf(ownerId)) ownerId = up;
-    const bool ownerWasDisabled = ownerId && backend().enable(ownerId, false);
-
+    ModalOwner owner(idOf(m_pParentWnd));
+    m_owner = &owner;
     m_modal = true;
     m_ended = false;
     m_result = IDCANCEL;
-    const WindowId id = backend().createDialog(bytes, ownerId, true, [this](WindowId w) { bindWindow(this, w); });
-    if (!id) {
-        m_modal = false;
-        if (ownerId && !ownerWasDisabled) backend().enable(ownerId, true);
-        return -1;
+    const WindowId id =
+        backend().createDialog(bytes, owner.window(), true, [this](WindowId w) { bindWindow(this, w); });
+    if (id) {
+        if (!m_ended) seams::runModalScript(*this);
+        if (!m_ended) backend().runModalLoop(id, [this] { return m_ended; });
+        // Ended before it was shown (from OnInitDialog): the owner takes the activation
+        // back from the dialog that showed after all.
+        if (backend().isVisible(id)) {
+            owner.restore();
+            backend().show(id, SW_HIDE);
+        }
+        if (backend().isWindow(id)) backend().destroyWindow(id);
     }
-    if (!m_ended) seams::runModalScript(*this);
-    if (!m_ended) backend().runModalLoop(id, [this] { return m_ended; });
-    // Re-enable the owner before the dialog goes, so that it gets the activation back.
-    if (ownerId && !ownerWasDisabled) backend().enable(ownerId, true);
-    if (backend().isWindow(id)) backend().destroyWindow(id);
+    owner.restore();
+    m_owner = nullptr;
     m_modal = false;
+    if (!id) return -1;
     return m_ended ? m_result : IDCANCEL;
 }
 
@@ -58,6 +59,8 @@ void CDialog::EndDialog(int result) {
     if (m_modal) {
         m_ended = true;
         m_result = result;
+        // The owner first, so that the focus goes back to it and not to no window.
+        if (m_owner) m_owner->restore();
     }
     ShowWindow(SW_HIDE);
 }

@@ -1,4 +1,4 @@
-// Message boxes through the test seam.
+// Message boxes through the test seam, owned by the thread's active window.
 #include "platform/msgbox.h"
 
 #include "seams.h"
@@ -7,7 +7,8 @@
 using namespace zo::platform;
 
 int AfxMessageBox(LPCTSTR text, UINT type, UINT) {
-    return seams::showMessageBox(idOf(AfxGetMainWnd()), CString(text), CString(AfxGetAppName()), type);
+    // Owned by the window the user works in: the main window may be none at all.
+    return seams::showMessageBox(0, CString(text), CString(AfxGetAppName()), type);
 }
 
 int AfxMessageBox(UINT stringId, UINT type, UINT helpId) {

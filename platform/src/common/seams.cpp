@@ -7,6 +7,7 @@
 #include "platform/dialog.h"
 #include "platform/menu.h"
 #include "platform/testing.h"
+#include "modal_owner.h"
 
 namespace zo::platform::seams {
 namespace {
@@ -42,8 +43,9 @@ int defaultAnswer(unsigned flags) {
     return IDOK;
 }
 
-int showMessageBox(WindowId owner, const CString& text, const CString& caption, unsigned flags) {
-    if (!g_session) return backend().messageBox(owner, text.str(), caption.str(), flags);
+int showMessageBox(WindowId parent, const CString& text, const CString& caption, unsigned flags) {
+    ModalOwner owner(parent);
+    if (!g_session) return backend().messageBox(owner.window(), text.str(), caption.str(), flags);
     zo::testing::MessageBoxCall call{text, caption, flags};
     g_session->seenBoxes.push_back(call);
     if (g_session->boxes.empty()) {

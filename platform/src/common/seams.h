@@ -14,8 +14,9 @@ class CMenu;
 namespace zo::platform::seams {
 
 bool active();
-// Shows a message box, or hands it to the session's script.
-int showMessageBox(WindowId owner, const CString& text, const CString& caption, unsigned flags);
+// Shows a message box, or hands it to the session's script. Its owner (the top-level
+// window of parent, or the active window for 0) is disabled while it is open.
+int showMessageBox(WindowId parent, const CString& text, const CString& caption, unsigned flags);
 // Runs the session's script for a modal dialog that has just been initialised. Without
 // a session it does nothing; with one, a dialog without a script is reported and ended.
 void runModalScript(CDialog& dialog);

@@ -18,10 +18,13 @@ namespace {
 
 WindowId control(CWnd& dialog, int id) { return backend().dialogItem(idOf(&dialog), id); }
 
-// A control the user can reach: it exists, is shown and is enabled.
+// A control the user can reach: it exists, is shown, and it and the windows that hold
+// it are enabled (a window disabled by a running modal dialog takes no input).
 WindowId usable(CWnd& dialog, int id) {
     const WindowId c = control(dialog, id);
-    if (!c || !backend().isVisible(c) || !backend().isEnabled(c)) return 0;
+    if (!c || !backend().isVisible(c)) return 0;
+    for (WindowId w = c; w; w = backend().parentOf(w))
+        if (!backend().isEnabled(w)) return 0;
     return c;
 }
 

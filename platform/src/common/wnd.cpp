@@ -76,7 +76,17 @@ BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT) {
     return before != GetStyle();
 }
 
-BOOL CWnd::EnableWindow(BOOL enable) { return backend().enable(idOf(this), enable != FALSE) ? TRUE : FALSE; }
+BOOL CWnd::EnableWindow(BOOL enable) {
+    const WindowId id = idOf(this);
+    const bool hadFocus = !enable && id && backend().focus() == id;
+    const bool wasDisabled = backend().enable(id, enable != FALSE);
+    // A control disabled while it has the focus would leave the keyboard reaching
+    // nothing (the button that deleted the last row): its dialog takes the focus and
+    // hands it on to a control that can have it.
+    if (hadFocus)
+        if (const WindowId parent = backend().parentOf(id)) backend().setFocus(parent);
+    return wasDisabled ? TRUE : FALSE;
+}
 BOOL CWnd::IsWindowEnabled() const { return backend().isEnabled(idOf(this)) ? TRUE : FALSE; }
 BOOL CWnd::ShowWindow(int command) { return backend().show(idOf(this), command) ? TRUE : FALSE; }
 BOOL CWnd::IsWindowVisible() const { return backend().isVisible(idOf(this)) ? TRUE : FALSE; }

@@ -52,6 +52,8 @@ struct Window {
     int lower = 100, upper = 0, pos = 0;
     WindowId buddy = 0;
     bool destroying = false;
+    // top-level windows: the control that had the focus last, given back on activation
+    WindowId lastFocus = 0;
 };
 
 struct Menu {
@@ -92,6 +94,8 @@ public:
     std::u16string text(WindowId window) override;
     WindowId setFocus(WindowId window) override;
     WindowId focus() override { return m_focus; }
+    WindowId activeWindow() override { return m_active; }
+    void activate(WindowId window) override;
     Rect clientRect(WindowId window) override;
     Rect windowRect(WindowId window) override;
     void screenToClient(WindowId window, long& x, long& y) override;
@@ -185,6 +189,11 @@ private:
     // Changes one row's state as the control does, deselecting and unfocusing others.
     void changeRowState(Window& list, int item, unsigned state, unsigned mask);
     void focusFirstTabStop(Window& dialog);
+    // The top-level window that holds window (window itself for a top-level one), or 0.
+    WindowId topLevelOf(WindowId window);
+    // A top-level window that goes (hidden or destroyed) passes the activation to its
+    // owner when the owner can take it; otherwise nothing is active and nothing has the focus.
+    void passActivation(WindowId leaving);
     void destroyTree(WindowId id);
     std::u16string spinText(const Window& spin) const;
     int dlgX(int du) const { return du * 6 / 4; }
@@ -194,6 +203,7 @@ private:
     std::map<WindowId, std::unique_ptr<Window>> m_windows;
     WindowId m_nextId = 0x1000;
     WindowId m_focus = 0;
+    WindowId m_active = 0;
     std::map<int, bool> m_keys;
     std::map<ModuleHandle, std::unique_ptr<ResFile>> m_modules;
     std::map<MenuId, Menu> m_menus;

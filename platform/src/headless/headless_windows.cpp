@@ -100,6 +100,7 @@ WindowId HeadlessBackend::createTopLevel(const std::u16string& caption, int widt
     Window& w = *find(id);
     w.text = caption;
     w.rect = Rect{0, 0, width, height};
+    activate(id);
     return id;
 }
 
@@ -141,6 +142,7 @@ WindowId HeadlessBackend::createDialog(std::span<const std::byte> bytes, WindowI
     if (Window* d = find(id)) {
         if (!init.handled || init.result) focusFirstTabStop(*d);
         if (modal || (t->style & WS_VISIBLE)) d->style |= WS_VISIBLE;
+        if (modal) activate(id);
     }
     return find(id) ? id : 0;
 }
@@ -169,6 +171,7 @@ void HeadlessBackend::destroyTree(WindowId id) {
     if (!w) return;
     w->destroying = true;
     if (m_focus == id) m_focus = 0;
+    if (m_active == id) m_active = 0;
     WindowMessage nc;
     nc.message = WM_NCDESTROY;
     auto it = m_windows.find(id);
@@ -185,18 +188,45 @@ void HeadlessBackend::destroyTree(WindowId id) {
 void HeadlessBackend::destroyWindow(WindowId window) {
     Window* w = find(window);
     if (!w) return;
-    const WindowId parent = w->parent;
-    // The focus leaves with the window: to the parent of a child, to the owner of a
-    // pop-up, as when a modal dialog closes.
+    const WindowId parent = w->parent;  // the owner of a top-level window
+    const bool wasActive = m_active == window;
     bool hadFocus = false;
-    for (WindowId f = m_focus; f; f = find(f) ? find(f)->parent : 0) {
+    for (WindowId f = m_focus; f; f = parentOf(f))
         if (f == window) hadFocus = true;
-        Window* fw = find(f);
-        if (!fw || !(fw->style & WS_CHILD)) break;
-    }
     destroyTree(window);
-    if (hadFocus) m_focus = 0;
-    if (hadFocus && find(parent)) setFocus(parent);
+    // The activation leaves with an active top-level window; the focus leaves a child
+    // for its parent.
+    if (wasActive) {
+        passActivation(parent);
+    } else if (hadFocus) {
+        m_focus = 0;
+        if (find(parent)) setFocus(parent);
+    }
+}
+
+WindowId HeadlessBackend::topLevelOf(WindowId window) {
+    Window* w = find(window);
+    while (w && (w->style & WS_CHILD)) w = find(w->parent);
+    return w ? w->id : 0;
+}
+
+void HeadlessBackend::passActivation(WindowId owner) {
+    m_active = 0;
+    m_focus = 0;
+    activate(owner);
+}
+
+void HeadlessBackend::activate(WindowId window) {
+    Window* w = find(window);
+    if (!w || (w->style & WS_CHILD) || (w->style & WS_DISABLED) || !(w->style & WS_VISIBLE)) return;
+    m_active = window;
+    if (topLevelOf(m_focus) == window) return;
+    // The focus goes back where it was, as the dialog manager gives it back.
+    const WindowId last = w->lastFocus;
+    if (last && last != window && topLevelOf(last) == window && isVisible(last)) setFocus(last);
+    if (m_focus == last && last) return;
+    if (w->kind == Kind::Dialog) focusFirstTabStop(*w);
+    if (topLevelOf(m_focus) != window) setFocus(window);
 }
 
 WindowId HeadlessBackend::dialogItem(WindowId dialog, int id) {
@@ -260,13 +290,17 @@ bool HeadlessBackend::show(WindowId window, int command) {
     const bool wasVisible = (w->style & WS_VISIBLE) != 0;
     if (command == SW_HIDE) {
         w->style &= ~static_cast<std::uint32_t>(WS_VISIBLE);
-        // Hiding the focused window passes the focus to its parent.
-        if (m_focus == window) {
+        if (m_active == window) {
+            passActivation(w->parent);
+        } else if (m_focus == window) {
+            // Hiding the focused window passes the focus to its parent.
             m_focus = 0;
             if (WindowId p = parentOf(window)) setFocus(p);
         }
     } else {
         w->style |= WS_VISIBLE;
+        const bool activates = command != SW_SHOWNA && command != SW_SHOWNOACTIVATE && command != SW_SHOWMINNOACTIVE;
+        if (!(w->style & WS_CHILD) && activates) activate(window);
     }
     return wasVisible;
 }
@@ -305,6 +339,11 @@ WindowId HeadlessBackend::setFocus(WindowId window) {
         if (w->style & WS_DISABLED) return 0;
     if (!find(window)) return 0;
     m_focus = window;
+    // The focus is inside the active window: a window of another one activates it.
+    if (const WindowId top = topLevelOf(window)) {
+        find(top)->lastFocus = window;
+        m_active = top;
+    }
     return previous;
 }
 

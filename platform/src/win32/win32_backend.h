@@ -42,6 +42,8 @@ public:
     std::u16string text(WindowId window) override;
     WindowId setFocus(WindowId window) override;
     WindowId focus() override;
+    WindowId activeWindow() override;
+    void activate(WindowId window) override;
     Rect clientRect(WindowId window) override;
     Rect windowRect(WindowId window) override;
     void screenToClient(WindowId window, long& x, long& y) override;

@@ -278,6 +278,17 @@ std::u16string Win32Backend::text(WindowId window) {
 
 WindowId Win32Backend::setFocus(WindowId window) { return idOf(SetFocus(hwndOf(window))); }
 WindowId Win32Backend::focus() { return idOf(GetFocus()); }
+WindowId Win32Backend::activeWindow() { return idOf(GetActiveWindow()); }
+
+void Win32Backend::activate(WindowId window) {
+    const HWND h = hwndOf(window);
+    if (!isWindow(window) || (GetWindowLongW(h, GWL_STYLE) & WS_CHILD) || !IsWindowEnabled(h) || !IsWindowVisible(h))
+        return;
+    SetActiveWindow(h);
+    // The process may have lost the foreground while its dialog went (to no window at
+    // all, on a display without a window manager): take it back for this window.
+    if (GetForegroundWindow() != h) SetForegroundWindow(h);
+}
 
 Rect Win32Backend::clientRect(WindowId window) {
     RECT r{};

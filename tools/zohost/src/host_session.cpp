@@ -6,6 +6,7 @@
 #include "host/KavCommon.h"
 #include "host/ZoEngineer.h"
 #include "host/ZoWordPressConverter.h"
+#include "platform/wnd.h"
 #include "site_paths.h"
 
 namespace zohost {
@@ -20,6 +21,8 @@ std::string HostSession::themeFolder() {
 
 std::unique_ptr<HostSession> HostSession::start(const std::string& modulePath, std::string& error) {
     std::unique_ptr<HostSession> session(new HostSession);
+    // The caption of every message box of the process, the plug-in's included.
+    AfxSetAppName(u"zohost");
     CZoEngineer::createInstance();
     const fs::path theme = pathFromUtf8(themeFolder());
     CZoWordPressConverter::setThemeFolder(CString::fromUtf8(pathToUtf8(theme)));
