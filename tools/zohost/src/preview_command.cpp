@@ -10,6 +10,7 @@
 #include "markup_writer.h"
 #include "page_parts.h"
 #include "part_styles.h"
+#include "product_links.h"
 #include "site_paths.h"
 #include "staged_folder.h"
 
@@ -120,6 +121,7 @@ void copyThumbnails(const HostSite& site, StagedFolder& staged) {
 int runPreview(HostSite& site, const CommandOptions& options, std::ostream& out, std::ostream& err) {
     const std::string target = options.out.empty() ? "zohost-preview" : options.out;
     StagedFolder staged(pathFromUtf8(target), "preview");
+    ProductLinks productLinks(staged);
     std::string index = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"/><title>" + escaped(site.name) +
                         "</title></head><body><h1>" + escaped(site.name) + "</h1><p>" +
                         (site.site.isWordPress() ? "WordPress site" : "site without the WordPress flag") +
@@ -133,7 +135,7 @@ int runPreview(HostSite& site, const CommandOptions& options, std::ostream& out,
                            "</a> (" + kindName(page.kind) + ", " + escaped(html) + ")";
         if (page.page->getDocument()) {
             AttachedPage attached(site, page);
-            staged.writeFile(link, pageView(attached));
+            staged.writeFile(link, productLinks.relink(pageView(attached), link));
             const std::vector<ReportLine> report = reportPage(attached);
             out << "page " << page.id << " (" << page.file << "): " << attached.parts().size() << " parts\n";
             item += " " + std::to_string(attached.parts().size()) + " parts";
