@@ -22,4 +22,24 @@ unsigned long currentProcessId();
 // False only when no process of this id runs (a process of another user runs too).
 bool processIsAlive(unsigned long id);
 
+// A run's claim on its temporary folder, which ends with the process however it
+// ends (a lock the system drops). Process ids alone do not tell: they are handed
+// out again, often within seconds on a busy machine.
+class RunClaim {
+public:
+    explicit RunClaim(const std::filesystem::path& folder);
+    RunClaim(const RunClaim&) = delete;
+    RunClaim& operator=(const RunClaim&) = delete;
+    ~RunClaim();
+
+private:
+    int m_handle = -1;
+};
+
+// True while the run with process id made folder and still runs: on Linux its
+// claim holds; on Windows a process of that id runs that started before folder was
+// made. A folder changed in the last two seconds counts as claimed while its process
+// id runs (the claim is taken just after the folder is made).
+bool runHoldsFolder(unsigned long id, const std::filesystem::path& folder);
+
 }  // namespace zohost

@@ -40,6 +40,15 @@ unsigned long runIdOf(const std::string& name, const std::string& prefix) {
     return id;
 }
 
+// Removes a tree zohost wrote, its marker last: a run killed meanwhile leaves a
+// folder the next run still knows as zohost's.
+void removeOutputTree(const fs::path& folder) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename() != kOutputMarker) fs::remove_all(it->path(), ec);
+    fs::remove_all(folder, ec);
+}
+
 }  // namespace
 
 StagedFolder::StagedFolder(fs::path target, const std::string& what) : m_target(std::move(target)) {
@@ -52,15 +61,15 @@ StagedFolder::StagedFolder(fs::path target, const std::string& what) : m_target(
     if (fs::exists(m_target, ec) && !isZohostFolder(m_target))
         throw std::runtime_error(m_given + " exists and was not written by zohost; choose another --out");
     m_staging = tagged(m_target, kStagingTag, currentProcessId());
-    fs::remove_all(m_staging, ec);
+    removeOutputTree(m_staging);
     fs::create_directories(m_staging, ec);
     if (ec) fail("cannot be made", reasonOf(ec));
+    m_claim = std::make_unique<RunClaim>(m_staging);
     writeFile(kOutputMarker, "Written by zohost " + what + "; the next run replaces this folder.\n");
 }
 
 StagedFolder::~StagedFolder() {
-    std::error_code ec;
-    if (!m_committed) fs::remove_all(m_staging, ec);
+    if (!m_committed) removeOutputTree(m_staging);
 }
 
 void StagedFolder::fail(const std::string& doing, const std::string& reason) const {
@@ -76,14 +85,15 @@ void StagedFolder::clearDeadRuns() const {
         const unsigned long staging = runIdOf(entry, name + kStagingTag);
         const unsigned long old = runIdOf(entry, name + kOldTag);
         const unsigned long run = staging ? staging : old;
-        if (!run || run == currentProcessId() || processIsAlive(run) || !isZohostFolder(it->path())) continue;
+        if (!run || run == currentProcessId() || !isZohostFolder(it->path())) continue;
+        if (staging ? runHoldsFolder(run, it->path()) : processIsAlive(run)) continue;
         std::error_code ignored;
         // A run killed between its two renames: the old tree is complete, the new one may not be.
         if (old && !fs::exists(m_target, ignored) && fs::exists(it->path() / kOutputMarker, ignored)) {
             fs::rename(it->path(), m_target, ignored);
             if (!ignored) continue;
         }
-        fs::remove_all(it->path(), ignored);
+        removeOutputTree(it->path());
     }
 }
 
@@ -118,7 +128,7 @@ void StagedFolder::commit() {
     const fs::path parent = m_target.parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
     const fs::path oldPlace = tagged(m_target, kOldTag, currentProcessId());
-    fs::remove_all(oldPlace, ec);
+    removeOutputTree(oldPlace);
     fs::path old;
     try {
         old = replaceFolder(m_staging, m_target, oldPlace);
@@ -126,7 +136,7 @@ void StagedFolder::commit() {
         fail("cannot be replaced", reasonOf(e.code()));
     }
     m_committed = true;
-    if (!old.empty()) fs::remove_all(old, ec);
+    if (!old.empty()) removeOutputTree(old);
 }
 
 }  // namespace zohost

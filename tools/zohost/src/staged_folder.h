@@ -13,10 +13,13 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 
 namespace zohost {
+
+class RunClaim;
 
 class StagedFolder {
 public:
@@ -44,6 +47,7 @@ private:
     std::filesystem::path m_target;
     std::string m_given;  // the target as the user wrote it, for messages
     std::filesystem::path m_staging;
+    std::unique_ptr<RunClaim> m_claim;  // while this run writes into m_staging
     bool m_committed = false;
 };
 
