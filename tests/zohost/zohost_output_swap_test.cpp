@@ -23,17 +23,6 @@ using zohost_test::runZohost;
 
 namespace {
 
-using Tree = std::map<std::string, std::string>;  // relative path -> content
-
-Tree treeOf(const fs::path& folder) {
-    Tree tree;
-    std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec))
-        if (it->is_regular_file()) tree[fs::relative(it->path(), folder).generic_string()] = readFile(it->path());
-    return tree;
-}
-
 // What runs left beside out: names that start with out's name and a zohost tag.
 std::vector<std::string> leftoversBeside(const fs::path& out) {
     std::vector<std::string> found;
@@ -105,6 +94,17 @@ TEST(ZohostOutputSwap, AnOutputFolderThatCannotBeMadeIsNamedWithTheReason) {
 }
 
 #if !defined(_WIN32)
+using Tree = std::map<std::string, std::string>;  // relative path -> content
+
+Tree treeOf(const fs::path& folder) {
+    Tree tree;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec))
+        if (it->is_regular_file()) tree[fs::relative(it->path(), folder).generic_string()] = readFile(it->path());
+    return tree;
+}
+
 // Runs zohost without waiting; its output goes nowhere.
 pid_t startZohost(const std::vector<std::string>& args) {
     const pid_t pid = fork();
