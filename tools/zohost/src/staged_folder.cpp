@@ -53,6 +53,7 @@ void removeOutputTree(const fs::path& folder) {
 
 StagedFolder::StagedFolder(fs::path target, const std::string& what) : m_target(std::move(target)) {
     m_given = pathToUtf8(m_target);
+    m_target = m_target.lexically_normal();  // "out/", "out/sub/.." name "out"
     if (m_target.filename().empty()) m_target = m_target.parent_path();
     clearDeadRuns();
     std::error_code ec;
