@@ -192,24 +192,39 @@ TEST(ZohostPartIds, EveryCommandKnowsEachPartByTheIdPartsLists) {
     }
 }
 
-// A WordPress site's preview shows sample entries whose thumbnail is the product's
-// sample image: the preview holds a copy and refers to it relative to the page, so
-// that the folder can be moved (or opened on another machine).
-TEST(ZohostWordPressPreview, SampleThumbnailsReferToACopyInThePreview) {
-    const fs::path out = zohost_test::scratchFolder("wp-thumbnails");
-    const auto run = runZohost({"preview", (kFixtures / "wp-thumbnails").string(), "--out", (out / "a").string()});
-    ASSERT_EQ(run.status, 0) << describe(run);
-    fs::rename(out / "a", out / "moved");
-    const std::string page = readFile(out / "moved/pages/index.html");
-    int images = 0;
-    for (std::size_t at = page.find("<img "); at != std::string::npos; at = page.find("<img ", at + 1)) {
-        const std::size_t src = page.find("src=\"", at) + 5;
-        const std::string file = page.substr(src, page.find('"', src) - src);
-        ++images;
-        EXPECT_EQ(file, "../product/theme/sample.jpg");
-        EXPECT_TRUE(fs::is_regular_file(out / "moved/pages" / file)) << "no image at " << file;
+// Every image a preview page shows is a copy inside the preview, referred to from
+// where the page is: the product's sample thumbnail of a WordPress site's sample
+// entries, and posts' thumbnails on pages in subfolders. The folder can be moved
+// (or opened on another machine).
+TEST(ZohostPreviewImages, EveryImageIsACopyInThePreviewFoundFromItsPage) {
+    const struct {
+        const char* site;
+        std::vector<const char*> pages;
+    } cases[] = {
+        {"wp-thumbnails", {"index.html"}},
+        {"nested-thumbnails", {"index.html", "sub/deep/page.html"}},
+    };
+    for (const auto& c : cases) {
+        const fs::path out = zohost_test::scratchFolder(std::string("images-") + c.site);
+        const auto run = runZohost({"preview", (kFixtures / c.site).string(), "--out", (out / "a").string()});
+        ASSERT_EQ(run.status, 0) << c.site << "\n" << describe(run);
+        fs::rename(out / "a", out / "moved");
+        for (const char* name : c.pages) {
+            const fs::path page = out / "moved/pages" / name;
+            const std::string html = readFile(page);
+            int images = 0;
+            for (std::size_t at = html.find("<img "); at != std::string::npos; at = html.find("<img ", at + 1)) {
+                const std::size_t src = html.find("src=\"", at) + 5;
+                const std::string file = html.substr(src, html.find('"', src) - src);
+                ++images;
+                EXPECT_TRUE(fs::path(file).is_relative() && file.find('\\') == std::string::npos &&
+                            file.find(':') == std::string::npos)
+                    << c.site << " " << name << ": " << file;
+                EXPECT_TRUE(fs::is_regular_file(page.parent_path() / file)) << c.site << " " << name << ": " << file;
+            }
+            EXPECT_GT(images, 0) << c.site << " " << name << "\n" << html;
+        }
     }
-    EXPECT_GT(images, 0) << page;
 }
 
 // The theme registers each widget area by the name its part asks for: an empty name
