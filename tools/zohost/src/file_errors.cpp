@@ -1,6 +1,8 @@
 // Reasons of failed file operations.
 #include "file_errors.h"
 
+#include <cerrno>
+
 namespace zohost {
 
 std::string reasonOf(const std::error_code& error) {
