@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "host/ZoPart.h"
+
 CZoSite::~CZoSite() = default;
 
 CZoPage* CZoSite::addPage(std::unique_ptr<CZoPage> page) {
@@ -22,14 +24,19 @@ CZoPageList* CZoSite::getPostList(const CString& postType) const {
 }
 
 CString CZoSite::getPartId(const CZoPart* part) {
-    auto it = m_partIds.find(part);
-    if (it != m_partIds.end()) return it->second;
-    CString id = CString::Formatted(u"zo-part-%d", m_nextPartId++);
-    m_partIds.emplace(part, id);
-    return id;
+    if (!part) return CString();
+    if (part->m_siteId.IsEmpty()) {
+        if (const CZoPart* parent = part->getParent())
+            part->m_siteId = getPartId(parent) + CString::Formatted(u"-%d", ++parent->m_childIds);
+        else
+            part->m_siteId = CString::Formatted(u"zo-part-%d", m_nextPartId++);
+    }
+    return part->m_siteId;
 }
 
-void CZoSite::forgetPart(const CZoPart* part) { m_partIds.erase(part); }
+void CZoSite::forgetPart(const CZoPart* part) {
+    if (part) part->m_siteId = CString();
+}
 
 void CZoSite::addSiteListener(CZoSiteListener* listener) {
     if (listener && !hasSiteListener(listener)) m_listeners.push_back(listener);

@@ -26,7 +26,7 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 # The regression inputs always, then an even spread over the rest.
 mapfile -t inputs < <({ find "$corpus" -maxdepth 1 -type f -name 'regress-*'
-                        find "$corpus" -maxdepth 1 -type f ! -name 'regress-*' | sort |
+                        find "$corpus" -maxdepth 1 -type f ! -name 'regress-*' | LC_ALL=C sort |
                           awk -v n="$sample" '{ a[NR] = $0 } END { step = NR / n; if (step < 1) step = 1;
                                                for (i = 1; i <= NR; i += step) print a[int(i)] }'; } | head -n "$sample")
 [ ${#inputs[@]} -eq 0 ] && { echo "empty corpus: $corpus" >&2; exit 2; }

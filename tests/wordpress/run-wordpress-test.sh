@@ -136,12 +136,15 @@ mkdir -p "$db_tmp"
 # As root the server must be told to run as root; as anyone else it runs as them.
 as_user=()
 [ "$(id -u)" -eq 0 ] && as_user=(--user=root)
+# The server is reached by its socket alone: a machine that cannot look up its own
+# name (a fresh container without /etc/hosts) must do too (--force skips the
+# look-up, --skip-name-resolve the server's).
 if ! mariadb-install-db --no-defaults --datadir="$datadir" --tmpdir="$db_tmp" "${as_user[@]}" \
-  --auth-root-authentication-method=normal --skip-test-db >"$out/mariadb-install.log" 2>&1 </dev/null; then
+  --auth-root-authentication-method=normal --skip-test-db --force >"$out/mariadb-install.log" 2>&1 </dev/null; then
   head -5 "$out/mariadb-install.log" >&2
   fail "mariadb-install-db failed (see $out/mariadb-install.log)"
 fi
-mariadbd --no-defaults --datadir="$datadir" --tmpdir="$db_tmp" --socket="$db_socket" --skip-networking \
+mariadbd --no-defaults --datadir="$datadir" --tmpdir="$db_tmp" --socket="$db_socket" --skip-networking --skip-name-resolve \
   "${as_user[@]}" --pid-file="$scratch/mysqld.pid" --log-error="$out/mariadbd.log" </dev/null 2>>"$out/mariadbd.log" &
 pids+=($!)
 db_up=

@@ -36,7 +36,10 @@ TEST(ManageScript, GivesEachDialogItsActionsInTheOrderTheDialogsOpen) {
          "0: click:10 shot:a.png | 25006: click:11 click:11 click:1 | 25009: click:1 | 25009: click:2"},
         {"an editor not ended by end", {"dialog:25003", "click:1"}, "0: | 25003: click:1"},
         {"end without a dialog", {"click:1", "end"}, ""},
+        {"a template by its name in the resource header", {"dialog:IDD_ADD_POSTTYPE", "click:1"}, "0: | 25003: click:1"},
         {"a template that is no number", {"dialog:editor"}, ""},
+        {"a name the resource header does not define", {"dialog:IDD_NO_SUCH_DIALOG"}, ""},
+        {"a number with more after it", {"dialog:25003x"}, ""},
     };
     for (const SplitCase& c : cases) {
         std::vector<DialogScript> scripts;

@@ -169,23 +169,74 @@ TEST_F(ZohostSmallSite, PartsListsTemplatesIdsAndStyleTargets) {
     EXPECT_NE(alone.out.find("wp-post-list " + id + "\n"), std::string::npos) << id << "\n" << alone.out;
 }
 
-// A WordPress site's preview shows sample entries whose thumbnail is the product's
-// sample image: the image is there.
-TEST(ZohostWordPressPreview, SampleThumbnailsShowTheProductsImage) {
-    const fs::path out = zohost_test::scratchFolder("wp-thumbnails");
-    const auto run = runZohost({"preview", (kFixtures / "wp-thumbnails").string(), "--out", out.string()});
-    ASSERT_EQ(run.status, 0) << describe(run);
-    const std::string page = readFile(out / "pages/index.html");
-    int images = 0;
-    for (std::size_t at = page.find("<img "); at != std::string::npos; at = page.find("<img ", at + 1)) {
-        const std::size_t src = page.find("src=\"", at) + 5;
-        std::string file = page.substr(src, page.find('"', src) - src);
-        ++images;
-        EXPECT_NE(file.find("sample.jpg"), std::string::npos) << file;
-        for (char& c : file) c = c == '\\' ? '/' : c;
-        EXPECT_TRUE(fs::is_regular_file(file)) << "no image at " << file;
+// A part's id is the same in every command and in both builds: the parts in page
+// and document order, whatever child parts (the post lists' entries) came and went
+// before them. Every id that `parts` lists is one that `properties` finds.
+TEST(ZohostPartIds, EveryCommandKnowsEachPartByTheIdPartsLists) {
+    const fs::path site = kFixtures / "part-ids";
+    const std::vector<std::pair<std::string, std::vector<std::string>>> expected{
+        {"home", {"zo-part-1", "zo-part-2", "zo-part-3"}}, {"about", {"zo-part-4", "zo-part-5"}}};
+    const auto listed = runZohost({"parts", site.string(), "--json"});
+    ASSERT_EQ(listed.status, 0) << describe(listed);
+    std::vector<std::pair<std::string, std::vector<std::string>>> ids;
+    for (const auto& page : nlohmann::json::parse(listed.out)) {
+        ids.push_back({page["id"], {}});
+        for (const auto& part : page["parts"]) ids.back().second.push_back(part["id"]);
     }
-    EXPECT_GT(images, 0) << page;
+    ASSERT_EQ(ids, expected) << listed.out;
+
+    const fs::path out = zohost_test::scratchFolder("part-ids");
+    ASSERT_EQ(runZohost({"preview", site.string(), "--out", (out / "preview").string()}).status, 0);
+    ASSERT_EQ(runZohost({"theme", site.string(), "--out", (out / "theme").string()}).status, 0);
+    for (const auto& [page, partIds] : expected) {
+        const std::string html = page == "home" ? "index" : page;
+        const std::string view = readFile(out / "preview/pages" / (html + ".html"));
+        const std::string code = readFile(out / "theme" / (html + ".php"));
+        for (const std::string& id : partIds) {
+            EXPECT_NE(view.find("id=\"" + id + "\""), std::string::npos) << page << " preview: " << id;
+            EXPECT_NE(code.find(id), std::string::npos) << page << " theme: " << id;
+            const auto alone = runZohost({"parts", site.string(), page});
+            EXPECT_NE(alone.out.find(" " + id + "\n"), std::string::npos) << page << " alone: " << id << "\n" << alone.out;
+            const auto opened = runZohost({"properties", site.string(), page, id, "--do", "menu:0"});
+            EXPECT_EQ(opened.status, 0) << page << " " << id << "\n" << describe(opened);
+            EXPECT_NE(opened.out.find("nothing changed"), std::string::npos) << describe(opened);
+        }
+    }
+}
+
+// Every image a preview page shows is a copy inside the preview, referred to from
+// where the page is: the product's sample thumbnail of a WordPress site's sample
+// entries, and posts' thumbnails on pages in subfolders. The folder can be moved
+// (or opened on another machine).
+TEST(ZohostPreviewImages, EveryImageIsACopyInThePreviewFoundFromItsPage) {
+    const struct {
+        const char* site;
+        std::vector<const char*> pages;
+    } cases[] = {
+        {"wp-thumbnails", {"index.html"}},
+        {"nested-thumbnails", {"index.html", "sub/deep/page.html"}},
+    };
+    for (const auto& c : cases) {
+        const fs::path out = zohost_test::scratchFolder(std::string("images-") + c.site);
+        const auto run = runZohost({"preview", (kFixtures / c.site).string(), "--out", (out / "a").string()});
+        ASSERT_EQ(run.status, 0) << c.site << "\n" << describe(run);
+        fs::rename(out / "a", out / "moved");
+        for (const char* name : c.pages) {
+            const fs::path page = out / "moved/pages" / name;
+            const std::string html = readFile(page);
+            int images = 0;
+            for (std::size_t at = html.find("<img "); at != std::string::npos; at = html.find("<img ", at + 1)) {
+                const std::size_t src = html.find("src=\"", at) + 5;
+                const std::string file = html.substr(src, html.find('"', src) - src);
+                ++images;
+                EXPECT_TRUE(fs::path(file).is_relative() && file.find('\\') == std::string::npos &&
+                            file.find(':') == std::string::npos)
+                    << c.site << " " << name << ": " << file;
+                EXPECT_TRUE(fs::is_regular_file(page.parent_path() / file)) << c.site << " " << name << ": " << file;
+            }
+            EXPECT_GT(images, 0) << c.site << " " << name << "\n" << html;
+        }
+    }
 }
 
 // The theme registers each widget area by the name its part asks for, with the id

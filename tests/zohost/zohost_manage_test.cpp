@@ -47,8 +47,9 @@ TEST(ZohostManage, ChangesMadeInTheManagersAreWrittenIntoTheSite) {
     const std::string before = readFile(site / "site.json");
 
     const auto added = manage({"post-types", site.string()},
-                              {"click:" + id(IDC_POSTTYPE_ADD), "dialog:" + id(IDD_ADD_POSTTYPE),
-                               "type:" + id(IDC_POSTTYPE_IDENTIFIER) + ":movie", "type:" + id(IDC_POSTTYPE_LABEL) + ":映画",
+                              // ids by the resource header's names, as a person would write them
+                              {"click:IDC_POSTTYPE_ADD", "dialog:IDD_ADD_POSTTYPE",
+                               "type:IDC_POSTTYPE_IDENTIFIER:movie", "type:IDC_POSTTYPE_LABEL:映画",
                                shot("post-type-editor"), "click:" + id(IDOK), "end", shot("post-type-manager")});
     ASSERT_EQ(added.status, 0) << describe(added);
     EXPECT_NE(added.out.find("wrote "), std::string::npos) << describe(added);

@@ -169,4 +169,9 @@ private:
     std::vector<dom::EventListener*> m_listeners;
     bool m_attached = false;
     bool m_errorView = false;
+    // The part's id, given by the site on the first request and held by the part
+    // itself, so that it goes with the part when the part is released.
+    friend class CZoSite;
+    mutable CString m_siteId;
+    mutable int m_childIds = 0;  // the child parts numbered so far
 };

@@ -4,7 +4,6 @@
 
 #include <map>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "host/ZoPageList.h"
@@ -46,8 +45,14 @@ public:
     // The page list of a post type, or null when the site has none.
     CZoPageList* getPostList(const CString& postType) const;
 
-    // A stable id for the part, unique on the site ("zo-part-1", "zo-part-2", ...).
+    // A stable id for the part, unique on the site: "zo-part-1", "zo-part-2", ... in
+    // the order parts first ask, and for a child part its parent's id and its number
+    // among the parent's children ("zo-part-3-1"), so that the children a part makes
+    // (whichever command made them) never shift the ids of the parts after it. The
+    // part holds its id: the site keeps nothing per part, and a released part's id
+    // goes with it.
     CString getPartId(const CZoPart* part);
+    // The next request of part gets a new id.
     void forgetPart(const CZoPart* part);
 
     void addSiteListener(CZoSiteListener* listener);
@@ -62,7 +67,6 @@ private:
     CZoPage* m_currentPage = nullptr;
     std::vector<std::unique_ptr<CZoPage>> m_pages;
     std::map<CString, std::unique_ptr<CZoPageList>> m_postLists;
-    std::unordered_map<const CZoPart*, CString> m_partIds;
     int m_nextPartId = 1;
     std::vector<CZoSiteListener*> m_listeners;
 };

@@ -15,33 +15,23 @@
 #include "plugin_module.h"
 #include "site_paths.h"
 #include "site_reader.h"
+#include "usage.h"
 
 namespace {
 
-const char* const kUsage =
-    "usage: zohost COMMAND [SITE] [options]\n"
-    "  preview [SITE] [--out DIR]     editor views of every page and an index (default DIR: zohost-preview)\n"
-    "  theme [SITE] --out DIR         a WordPress theme folder\n"
-    "  parts [SITE] [PAGE] [--json]   the parts of a page (default: every page) and their style targets\n"
-    "  templates                      the part templates the plug-in registered\n"
-    "  properties [SITE] PAGE PART [--do ACTION]...\n"
-    "                                 the property dialog of a part (its id or place on the page);\n"
-    "                                 closing it writes the page back. ACTION: type:ID:TEXT,\n"
-    "                                 pick:ID:INDEX, click:ID, select:ID:ROW, menu:COMMAND\n"
-    "  manage post-types [SITE] [--do ACTION]...\n"
-    "  manage taxonomies POSTTYPE [SITE] [--do ACTION]...\n"
-    "                                 the plug-in's post type or taxonomy manager; closing it writes\n"
-    "                                 the changes into site.json. ACTION: type:ID:TEXT, click:ID,\n"
-    "                                 radio:ID, pick:ID:INDEX, select:ID:ROW, dblclick:ID:ROW,\n"
-    "                                 box:ANSWER (ok, cancel, yes, no: the next message box),\n"
-    "                                 shot:FILE (a picture), dialog:TEMPLATE ... end (the actions\n"
-    "                                 in the next dialog that opens, an editor)\n"
-    "SITE is a site folder (docs/site-format.md); without it the bundled sample\n"
-    "examples/wp-site is used. --module PATH loads another plug-in module.\n";
-
-int usage(const std::string& why) {
-    std::fprintf(stderr, "zohost: %s\n%s", why.c_str(), kUsage);
+// A mistake on the command line: the reason and the usage, on the error stream.
+int usage(const std::string& why, const std::string& command = "") {
+    const std::string text = command.empty() ? zohost::programUsage() : zohost::commandUsage(command);
+    std::fprintf(stderr, "zohost: %s\n%s", why.c_str(), (text.empty() ? zohost::programUsage() : text).c_str());
     return 2;
+}
+
+// Asked for: on standard output, and no failure.
+int help(const std::string& command) {
+    const std::string text = command.empty() ? zohost::programUsage() : zohost::commandUsage(command);
+    if (text.empty()) return usage("unknown command " + command);
+    std::fputs(text.c_str(), stdout);
+    return 0;
 }
 
 std::string defaultSite() {
@@ -68,23 +58,28 @@ int listTemplates(const std::string& modulePath) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args = zohost::commandArguments(argc, argv);
-    if (args.empty() || args[0] == "--help" || args[0] == "-h") return usage("no command");
+    if (args.empty()) return usage("no command");
+    if (zohost::isHelpOption(args[0])) return help("");
+    if (args[0] == "help") return args.size() > 2 ? usage("help takes one COMMAND", "help") : help(args.size() == 2 ? args[1] : "");
     const std::string command = args[0];
+    const bool known = !zohost::commandUsage(command).empty();
     std::string modulePath = zohost::PluginModule::defaultPath();
     zohost::CommandOptions options;
     std::vector<std::string> positional;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--out" || a == "--module") {
-            if (i + 1 >= args.size()) return usage(a + " needs a value");
+            if (i + 1 >= args.size()) return usage(a + " needs a value", command);
             (a == "--out" ? options.out : modulePath) = args[++i];
         } else if (a == "--json") {
             options.json = true;
         } else if (a == "--do") {
-            if (i + 1 >= args.size()) return usage(a + " needs a value");
+            if (i + 1 >= args.size()) return usage(a + " needs a value", command);
             options.actions.push_back(args[++i]);
+        } else if (zohost::isHelpOption(a)) {
+            return known ? help(command) : usage("unknown command " + command);
         } else if (a.rfind("--", 0) == 0) {
-            return usage("unknown option " + a);
+            return usage("unknown option " + a, command);
         } else {
             positional.push_back(a);
         }
@@ -92,12 +87,10 @@ int main(int argc, char** argv) {
     if (command == "manage") return zohost::runManage(positional, modulePath, options, defaultSite(), std::cout, std::cerr);
     const std::size_t maxPositional =
         command == "properties" ? 3 : command == "parts" ? 2 : command == "templates" ? 0 : 1;
-    if (command != "preview" && command != "theme" && command != "parts" && command != "templates" &&
-        command != "properties")
-        return usage("unknown command " + command);
-    if (command == "properties" && positional.size() < 2) return usage("properties needs PAGE and PART");
-    if (positional.size() > maxPositional) return usage("too many arguments for " + command);
-    if (command == "theme" && options.out.empty()) return usage("theme needs --out DIR");
+    if (!known) return usage("unknown command " + command);
+    if (command == "properties" && positional.size() < 2) return usage("properties needs PAGE and PART", command);
+    if (positional.size() > maxPositional) return usage("too many arguments for " + command, command);
+    if (command == "theme" && options.out.empty()) return usage("theme needs --out DIR", command);
 
     std::string error;
     auto session = zohost::HostSession::start(modulePath, error);

@@ -6,24 +6,18 @@
 
 #include "platform/afx.h"
 #include "platform/testing.h"
+#include "resource_names.h"
 
 namespace zohost {
 
 namespace {
-
-int number(const std::string& text) {
-    std::size_t used = 0;
-    const int n = std::stoi(text, &used);
-    if (used != text.size()) throw std::invalid_argument(text);
-    return n;
-}
 
 int boxAnswer(const std::string& text) {
     if (text == "ok") return IDOK;
     if (text == "cancel") return IDCANCEL;
     if (text == "yes") return IDYES;
     if (text == "no") return IDNO;
-    return number(text);
+    return wholeNumber(text);
 }
 
 // "kind:first:rest": rest may hold further colons (typed text).
@@ -55,13 +49,13 @@ bool perform(CDialog& dialog, zo::testing::Session& session, const std::string& 
             if (!zo::testing::saveScreenshot(dialog, file)) err << "zohost: no picture " << file << " (this build draws none)\n";
             return true;
         }
-        const int id = number(a.first);
+        const int id = resourceId(a.first);
         if (a.kind == "type") return zo::testing::typeText(dialog, id, CString::fromUtf8(a.rest));
         if (a.kind == "click") return zo::testing::click(dialog, id);
         if (a.kind == "radio") return zo::testing::checkRadio(dialog, id);
-        if (a.kind == "pick") return zo::testing::pickComboEntry(dialog, id, number(a.rest));
-        if (a.kind == "select") return zo::testing::selectListRow(dialog, id, number(a.rest));
-        if (a.kind == "dblclick") return zo::testing::doubleClickListRow(dialog, id, number(a.rest));
+        if (a.kind == "pick") return zo::testing::pickComboEntry(dialog, id, wholeNumber(a.rest));
+        if (a.kind == "select") return zo::testing::selectListRow(dialog, id, wholeNumber(a.rest));
+        if (a.kind == "dblclick") return zo::testing::doubleClickListRow(dialog, id, wholeNumber(a.rest));
     } catch (const std::exception&) {
         return false;
     }
@@ -78,7 +72,7 @@ bool splitScript(const std::vector<std::string>& actions, std::vector<DialogScri
         if (a.kind == "dialog") {
             DialogScript next;
             try {
-                next.templateId = static_cast<UINT>(number(a.first));
+                next.templateId = static_cast<UINT>(resourceId(a.first));
             } catch (const std::exception&) {
                 error = "the action " + text + " names no dialog template";
                 return false;

@@ -9,6 +9,7 @@
 // select:ID:ROW, dblclick:ID:ROW,
 // box:ANSWER (the answer to the next message box: ok, cancel, yes, no),
 // shot:FILE (a PNG picture of the dialog, where the backend draws).
+// An ID or TEMPLATE is a number or a name of the resource header (IDC_..., IDD_...).
 #pragma once
 
 #include <ostream>

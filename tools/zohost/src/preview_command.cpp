@@ -12,6 +12,7 @@
 #include "page_parts.h"
 #include "part_root_classes.h"
 #include "part_styles.h"
+#include "preview_links.h"
 #include "site_files.h"
 #include "site_paths.h"
 #include "staged_folder.h"
@@ -98,11 +99,21 @@ void copyThumbnails(const HostSite& site, StagedFolder& staged) {
     }
 }
 
+// The posts' thumbnails as the site gives them (and the post lists show them).
+std::set<std::string> thumbnails(const HostSite& site) {
+    std::set<std::string> found;
+    for (const SitePage& p : site.pages)
+        if (const auto* post = dynamic_cast<const CZoPost*>(p.page))
+            if (!post->getThumbnail().IsEmpty()) found.insert(post->getThumbnail().toUtf8());
+    return found;
+}
+
 }  // namespace
 
 int runPreview(HostSite& site, const CommandOptions& options, std::ostream& out, std::ostream& err) {
     const std::string target = options.out.empty() ? "zohost-preview" : options.out;
     StagedFolder staged(pathFromUtf8(target), "preview");
+    PreviewLinks links(staged, thumbnails(site));
     std::string index = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"/><title>" + escaped(site.name) +
                         "</title></head><body><h1>" + escaped(site.name) + "</h1><p>" +
                         (site.site.isWordPress() ? "WordPress site" : "site without the WordPress flag") +
@@ -116,7 +127,7 @@ int runPreview(HostSite& site, const CommandOptions& options, std::ostream& out,
                            "</a> (" + kindName(page.kind) + ", " + escaped(html) + ")";
         if (page.page->getDocument()) {
             AttachedPage attached(site, page);
-            staged.writeFile(link, pageView(attached));
+            staged.writeFile(link, links.relink(pageView(attached), link));
             const std::vector<ReportLine> report = reportPage(attached);
             out << "page " << page.id << " (" << page.file << "): " << attached.parts().size() << " parts\n";
             item += " " + std::to_string(attached.parts().size()) + " parts";

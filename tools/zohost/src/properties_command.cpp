@@ -16,6 +16,7 @@
 #include "platform/afx.h"
 #include "platform/testing.h"
 #include "property_pane.h"
+#include "resource_names.h"
 #include "site_files.h"
 #include "site_paths.h"
 
@@ -34,13 +35,6 @@ const PlacedPart* findPart(const AttachedPage& page, const std::string& name) {
     return nullptr;
 }
 
-int controlId(const std::string& text) {
-    std::size_t used = 0;
-    const int id = std::stoi(text, &used);
-    if (used != text.size()) throw std::invalid_argument(text);
-    return id;
-}
-
 // One action "kind:id[:argument]" on the dialog; false when the user could not do it.
 bool perform(CWnd& dialog, zo::testing::Session& session, const std::string& action) {
     const std::size_t first = action.find(':');
@@ -50,15 +44,15 @@ bool perform(CWnd& dialog, zo::testing::Session& session, const std::string& act
     const std::string argument = second == std::string::npos ? std::string() : action.substr(second + 1);
     try {
         if (kind == "menu") {  // the command the next pop-up menu answers
-            const UINT command = static_cast<UINT>(controlId(idText));
+            const UINT command = static_cast<UINT>(resourceId(idText));
             session.expectPopupMenu([command](CMenu&) { return command; });
             return true;
         }
-        const int id = controlId(idText);
+        const int id = resourceId(idText);
         if (kind == "type") return zo::testing::typeText(dialog, id, CString::fromUtf8(argument));
-        if (kind == "pick") return zo::testing::pickComboEntry(dialog, id, controlId(argument));
+        if (kind == "pick") return zo::testing::pickComboEntry(dialog, id, wholeNumber(argument));
         if (kind == "click") return zo::testing::click(dialog, id);
-        if (kind == "select") return zo::testing::selectListRow(dialog, id, controlId(argument));
+        if (kind == "select") return zo::testing::selectListRow(dialog, id, wholeNumber(argument));
     } catch (const std::exception&) {
         return false;
     }
