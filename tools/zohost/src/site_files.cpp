@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "file_errors.h"
 #include "site_error.h"
 #include "site_paths.h"
 
@@ -35,7 +36,7 @@ std::string pid() {
 
 #if defined(_WIN32)
 
-std::string systemReason(DWORD code) { return std::system_category().message(static_cast<int>(code)); }
+std::string systemReason(DWORD code) { return reasonOf(std::error_code(static_cast<int>(code), std::system_category())); }
 
 struct Handle {
     HANDLE h = INVALID_HANDLE_VALUE;
@@ -89,7 +90,7 @@ bool inside(const std::string& folder, const std::string& file) {
 
 #else
 
-std::string systemReason(int code) { return std::strerror(code); }
+std::string systemReason(int code) { return reasonOfErrno(code); }
 
 struct Handle {
     int fd = -1;
