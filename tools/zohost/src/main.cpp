@@ -13,6 +13,7 @@
 #include "host/ZoPartTemplate.h"
 #include "host_session.h"
 #include "plugin_module.h"
+#include "serve_command.h"
 #include "site_paths.h"
 #include "site_reader.h"
 
@@ -22,6 +23,7 @@ const char* const kUsage =
     "usage: zohost COMMAND [SITE] [options]\n"
     "  preview [SITE] [--out DIR]     editor views of every page and an index (default DIR: zohost-preview)\n"
     "  theme [SITE] --out DIR         a WordPress theme folder\n"
+    "  theme [SITE] --zip FILE        the theme as a zip WordPress installs (also with --out)\n"
     "  parts [SITE] [PAGE] [--json]   the parts of a page (default: every page) and their style targets\n"
     "  templates                      the part templates the plug-in registered\n"
     "  properties [SITE] PAGE PART [--do ACTION]...\n"
@@ -40,7 +42,7 @@ const char* const kUsage =
     "examples/wp-site is used. --module PATH loads another plug-in module.\n";
 
 int usage(const std::string& why) {
-    std::fprintf(stderr, "zohost: %s\n%s", why.c_str(), kUsage);
+    std::fprintf(stderr, "zohost: %s\n%s%s", why.c_str(), kUsage, zohost::serveUsage());
     return 2;
 }
 
@@ -78,6 +80,12 @@ int main(int argc, char** argv) {
         if (a == "--out" || a == "--module") {
             if (i + 1 >= args.size()) return usage(a + " needs a value");
             (a == "--out" ? options.out : modulePath) = args[++i];
+        } else if (a == "--zip") {
+            if (i + 1 >= args.size()) return usage(a + " needs a value");
+            options.zip = args[++i];
+        } else if (a == "--port") {
+            if (i + 1 >= args.size() || !zohost::parsePort(args[i + 1], options.port)) return usage("--port needs 0 to 65535");
+            ++i;
         } else if (a == "--json") {
             options.json = true;
         } else if (a == "--do") {
@@ -89,6 +97,7 @@ int main(int argc, char** argv) {
             positional.push_back(a);
         }
     }
+    if (command == "serve") return zohost::runServe(positional, modulePath, options, defaultSite(), std::cout, std::cerr);
     if (command == "manage") return zohost::runManage(positional, modulePath, options, defaultSite(), std::cout, std::cerr);
     const std::size_t maxPositional =
         command == "properties" ? 3 : command == "parts" ? 2 : command == "templates" ? 0 : 1;
@@ -97,7 +106,7 @@ int main(int argc, char** argv) {
         return usage("unknown command " + command);
     if (command == "properties" && positional.size() < 2) return usage("properties needs PAGE and PART");
     if (positional.size() > maxPositional) return usage("too many arguments for " + command);
-    if (command == "theme" && options.out.empty()) return usage("theme needs --out DIR");
+    if (command == "theme" && options.out.empty() && options.zip.empty()) return usage("theme needs --out DIR or --zip FILE");
 
     std::string error;
     auto session = zohost::HostSession::start(modulePath, error);
