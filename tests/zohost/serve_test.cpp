@@ -16,6 +16,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -139,6 +140,7 @@ public:
         if (pipe(pipeFds) != 0) return;
         m_pid = fork();
         if (m_pid == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);  // the server never outlives the test program
             dup2(pipeFds[1], 1);
             close(pipeFds[0]);
             close(pipeFds[1]);
