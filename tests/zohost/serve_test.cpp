@@ -100,10 +100,9 @@ struct Answer {
     std::string headers, body;
 };
 
-// One request as written (a browser or a tool would tidy the path first), on a
-// connection of its own.
-Answer request(int port, const std::string& target, const std::string& host = "127.0.0.1") {
-    Answer answer;
+// A connection with the request sent as written (a browser or a tool would tidy
+// the path first); -1 when the server cannot be reached.
+int sendRequest(int port, const std::string& target, const std::string& host = "127.0.0.1") {
     const int s = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -113,11 +112,19 @@ Answer request(int port, const std::string& target, const std::string& host = "1
     setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
     if (connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
         close(s);
-        return answer;
+        return -1;
     }
     const std::string text =
         "GET " + target + " HTTP/1.1\r\nHost: " + host + ":" + std::to_string(port) + "\r\nConnection: close\r\n\r\n";
     (void)!send(s, text.data(), text.size(), MSG_NOSIGNAL);
+    return s;
+}
+
+// One request on a connection of its own, and its answer (read for up to 5 s).
+Answer request(int port, const std::string& target, const std::string& host = "127.0.0.1") {
+    Answer answer;
+    const int s = sendRequest(port, target, host);
+    if (s < 0) return answer;
     std::string all;
     char buffer[8192];
     for (ssize_t n; (n = recv(s, buffer, sizeof buffer, 0)) > 0;) all.append(buffer, static_cast<std::size_t>(n));
@@ -235,6 +242,14 @@ TEST(ZohostServe, ServesThePreviewAndNothingElse) {
         EXPECT_EQ(refused.body.find("root:"), std::string::npos) << target;
     }
     EXPECT_EQ(request(port, "/pages/index.html", "attacker.example").status, 403) << "a foreign Host is refused";
+
+    // A page whose build is not the latest hears at once that it should reload; the
+    // event streams of many open pages leave the server free to answer.
+    EXPECT_NE(request(port, "/__zohost/events?build=0").body.find("event: reload"), std::string::npos);
+    std::vector<int> streams;
+    for (int i = 0; i < 12; ++i) streams.push_back(sendRequest(port, "/__zohost/events?build=1"));
+    EXPECT_EQ(request(port, "/pages/index.html").status, 200) << "with 12 pages open";
+    for (const int stream : streams) close(stream);
 
     // The site stops reading: every page is the error page, naming file and line;
     // the next good save brings the pages back.

@@ -35,7 +35,10 @@ PreviewServer::PreviewServer(fs::path previewFolder)
 PreviewServer::~PreviewServer() { stop(); }
 
 void PreviewServer::route() {
-    // Idle connections do not hold up the stop for long.
+    // Every open page holds a connection, and with it a thread, for its event
+    // stream; the library's default pool (about one thread per core) would run out
+    // with a few tabs. Idle connections do not hold up the stop for long.
+    m_server->new_task_queue = [] { return new httplib::ThreadPool(32); };
     m_server->set_keep_alive_timeout(1);
     m_server->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         response.set_header("Cache-Control", "no-store");
