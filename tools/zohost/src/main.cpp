@@ -23,7 +23,7 @@ const char* const kUsage =
     "usage: zohost COMMAND [SITE] [options]\n"
     "  preview [SITE] [--out DIR]     editor views of every page and an index (default DIR: zohost-preview)\n"
     "  theme [SITE] --out DIR         a WordPress theme folder\n"
-    "  theme [SITE] --zip FILE        the theme as a zip WordPress installs (also with --out)\n"
+    "  theme [SITE] --zip FILE        a zip WordPress installs (with --out too; not in the 32-bit build)\n"
     "  parts [SITE] [PAGE] [--json]   the parts of a page (default: every page) and their style targets\n"
     "  templates                      the part templates the plug-in registered\n"
     "  properties [SITE] PAGE PART [--do ACTION]...\n"
@@ -37,12 +37,13 @@ const char* const kUsage =
     "                                 radio:ID, pick:ID:INDEX, select:ID:ROW, dblclick:ID:ROW,\n"
     "                                 box:ANSWER (ok, cancel, yes, no: the next message box),\n"
     "                                 shot:FILE (a picture), dialog:TEMPLATE ... end (the actions\n"
-    "                                 in the next dialog that opens, an editor)\n"
+    "                                 in the next dialog that opens, an editor)\n";
+const char* const kUsageNotes =
     "SITE is a site folder (docs/site-format.md); without it the bundled sample\n"
     "examples/wp-site is used. --module PATH loads another plug-in module.\n";
 
 int usage(const std::string& why) {
-    std::fprintf(stderr, "zohost: %s\n%s%s", why.c_str(), kUsage, zohost::serveUsage());
+    std::fprintf(stderr, "zohost: %s\n%s%s%s", why.c_str(), kUsage, zohost::serveUsage(), kUsageNotes);
     return 2;
 }
 

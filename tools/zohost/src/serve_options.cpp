@@ -15,7 +15,7 @@ bool parsePort(const std::string& text, int& port) {
 const char* serveUsage() {
     return "  serve [SITE] [--port N]        the preview on http://127.0.0.1:N/ (default 8080; 0: any free\n"
            "                                 port), built again when the site changes; open pages reload.\n"
-           "                                 Ctrl-C stops it. Not in the 32-bit Windows build\n";
+           "                                 Ctrl-C stops it. Not in the 32-bit Windows build.\n";
 }
 
 }  // namespace zohost
