@@ -12,6 +12,10 @@
 #include "zohost_runner.h"
 
 #if defined(ZOHOST_HAS_SERVE)
+#include "serve_watcher.h"
+#endif
+
+#if defined(ZOHOST_HAS_SERVE)
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -94,6 +98,34 @@ TEST(ServedFile, ContentTypesAndTheReloadScript) {
 }
 
 #if defined(ZOHOST_HAS_SERVE)
+
+// Both ways of watching see a changed file, a new file in a new folder and a
+// removed file, and nothing while nothing changes.
+TEST(SiteWatcher, SeesEveryKindOfChange) {
+    using Mode = zohost::SiteWatcher::Mode;
+    for (const Mode mode : {Mode::Automatic, Mode::Polling}) {
+        const fs::path site = zohost_test::scratchFolder(mode == Mode::Polling ? "watch-poll" : "watch-auto");
+        writeFile(site / "site.json", "{}");
+        zohost::SiteWatcher watcher(site, mode);
+        const std::string how = mode == Mode::Polling ? "polling" : "automatic";
+        // A change is seen within a few looks (polling compares at each look).
+        const auto seen = [&] {
+            for (int look = 0; look < 20; ++look)
+                if (watcher.waitForChange(std::chrono::milliseconds(50))) return true;
+            return false;
+        };
+        EXPECT_FALSE(watcher.waitForChange(std::chrono::milliseconds(50))) << how;
+        writeFile(site / "site.json", "{ \"name\": \"x\" }");
+        EXPECT_TRUE(seen()) << how << ": a changed file";
+        while (watcher.waitForChange(std::chrono::milliseconds(50))) {}
+        fs::create_directories(site / "pages" / "deep");
+        while (watcher.waitForChange(std::chrono::milliseconds(50))) {}
+        writeFile(site / "pages" / "deep" / "a.xhtml", "<html/>");
+        EXPECT_TRUE(seen()) << how << ": a file in a new folder";
+        fs::remove(site / "pages" / "deep" / "a.xhtml");
+        EXPECT_TRUE(seen()) << how << ": a removed file";
+    }
+}
 
 struct Answer {
     int status = 0;
