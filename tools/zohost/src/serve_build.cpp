@@ -113,7 +113,8 @@ BuildResult PreviewBuild::run() const {
                                 "--module", m_module},
                                m_work / "build.out", m_work / "build.err", why);
     result.took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
-    result.text = result.status < 0 ? why : fileText(m_work / "build.err");
+    result.text = fileText(m_work / "build.err");
+    if (result.status < 0) result.text = why + (result.text.empty() ? "" : "\n" + result.text);
     result.written = result.status == 0 || result.status == 3;
     if (result.written) {
         std::istringstream lines(fileText(m_work / "build.out"));

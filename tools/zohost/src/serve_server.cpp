@@ -107,6 +107,10 @@ int PreviewServer::start(int port) {
     m_port = port == 0 ? m_server->bind_to_any_port("127.0.0.1") : (m_server->bind_to_port("127.0.0.1", port) ? port : -1);
     if (m_port < 0) return -1;
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
+    // A stop before the server runs would go unheard (and the join would wait for
+    // ever): start answers once it runs.
+    for (int wait = 0; wait < 500 && !m_server->is_running(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return m_port;
 }
 
