@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end test of the exported theme in a real WordPress: exports the sample
-# site with zohost, installs the theme into a private WordPress (Debian's
-# wordpress package, a private MariaDB server, PHP's built-in web server on
-# 127.0.0.1), seeds it with the sample site's posts, taxonomies and categories,
+# site with zohost, installs the theme from its zip (theme --zip) through
+# WordPress's own upgrader into a private WordPress (Debian's wordpress package,
+# a private MariaDB server, PHP's built-in web server on 127.0.0.1), seeds it with the sample site's posts, taxonomies and categories,
 # and compares every rendered page with the editor preview in headless Chromium
 # (compare.js: titles and their order, style targets, widgets, log-in link).
 #
@@ -55,12 +55,12 @@ export TZ=UTC  # the preview's dates in the time zone WordPress is set to
 
 # --- 1. The site: as exported, and with the WordPress flag cleared (real posts).
 step "export and preview the sample site"
-rm -rf "$out/site" "$out/preview" "$out/preview-posts" "$out/preview-all" "$out/theme" "$out"/*.log "$out"/wordpress-*.html
+rm -rf "$out/site" "$out/preview" "$out/preview-posts" "$out/preview-all" "$out/theme" "$out/theme.zip" "$out"/*.log "$out"/wordpress-*.html
 for mode in wordpress clear all; do
   php "$here/prepare_site.php" "$source_dir/examples/wp-site" "$scratch/site-$mode" "$mode"
 done
 cp -r "$scratch/site-wordpress" "$out/site"
-"$zohost" theme "$scratch/site-wordpress" --out "$out/theme" >"$out/theme.log"
+"$zohost" theme "$scratch/site-wordpress" --out "$out/theme" --zip "$out/theme.zip" >"$out/theme.log"
 "$zohost" parts "$scratch/site-wordpress" --json >"$out/parts.json"
 "$zohost" preview "$scratch/site-wordpress" --out "$out/preview" >"$out/preview.log"
 "$zohost" preview "$scratch/site-clear" --out "$out/preview-posts" >>"$out/preview.log"
@@ -72,7 +72,6 @@ wp="$scratch/wordpress"
 cp -rL /usr/share/wordpress "$wp"
 rm -f "$wp/wp-config.php" "$wp/.htaccess"
 mkdir -p "$wp/wp-content/themes" "$wp/wp-content/uploads" "$wp/wp-content/mu-plugins"
-cp -r "$out/theme" "$wp/wp-content/themes/zowp-sample"
 # The web server starts now, on a free port, so that no one else takes the port
 # while WordPress is set up for its address (it reads the files per request).
 web_up=
@@ -112,6 +111,7 @@ define( 'WP_CONTENT_DIR', __DIR__ . '/wp-content' );
 define( 'DISABLE_WP_CRON', true );
 define( 'WP_HTTP_BLOCK_EXTERNAL', true );
 define( 'AUTOMATIC_UPDATER_DISABLED', true );
+define( 'FS_METHOD', 'direct' );  // the upgrader writes the theme's files itself
 define( 'WP_DEBUG', true );
 define( 'WP_DEBUG_DISPLAY', true );
 define( 'WP_DEBUG_LOG', false );
@@ -162,8 +162,12 @@ if [ -z "$db_up" ]; then
 fi
 mariadb --no-defaults --socket="$db_socket" -uroot -e 'CREATE DATABASE wordpress CHARACTER SET utf8mb4'
 
-step "install, switch the theme on and seed"
-php "$here/wp_install.php" "$wp" "$home" zowp-sample
+step "install, the theme from its zip through WordPress's upgrader, seed"
+php "$here/wp_install.php" "$wp" "$home"
+php "$here/wp_theme_upload.php" "$wp" "$home" "$out/theme.zip" zowp-sample
+# What WordPress unpacked is the theme zohost wrote, file for file.
+diff -r -x .zohost-output "$out/theme" "$wp/wp-content/themes/zowp-sample" >"$out/theme-zip.diff" ||
+  fail "the theme installed from the zip differs from the theme folder (see $out/theme-zip.diff)"
 php "$here/wp_seed.php" "$wp" "$home" "$scratch/site-wordpress" >"$out/pages.txt"
 
 step "compare on $home"

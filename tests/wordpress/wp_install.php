@@ -1,9 +1,10 @@
 <?php
 /*
- * Installs the test's WordPress without the web installer and turns the
- * exported theme on: wp_install.php WORDPRESS_FOLDER HOME_URL THEME
+ * Installs the test's WordPress without the web installer:
+ * wp_install.php WORDPRESS_FOLDER HOME_URL (wp_theme_upload.php then installs
+ * the exported theme and switches it on)
  */
-list( , $zowp_root, $zowp_home, $zowp_theme ) = $argv;
+list( , $zowp_root, $zowp_home ) = $argv;
 define( 'WP_INSTALLING', true );
 $_SERVER['HTTP_HOST']   = parse_url( $zowp_home, PHP_URL_HOST ) . ':' . parse_url( $zowp_home, PHP_URL_PORT );
 $_SERVER['REQUEST_URI'] = '/';
@@ -29,9 +30,4 @@ foreach ( get_posts( array( 'post_type' => 'any', 'post_status' => 'any', 'numbe
 wp_delete_comment( 1, true );
 update_option( 'sidebars_widgets', array( 'wp_inactive_widgets' => array(), 'array_version' => 3 ) );
 
-switch_theme( $zowp_theme );
-if ( get_option( 'stylesheet' ) !== $zowp_theme ) {
-	fwrite( STDERR, "the theme $zowp_theme could not be switched on\n" );
-	exit( 1 );
-}
-echo "installed at $zowp_home with theme $zowp_theme\n";
+echo "installed at $zowp_home\n";

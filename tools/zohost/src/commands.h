@@ -19,6 +19,8 @@ struct CommandOptions {
     bool json = false; // parts: --json
     std::string part;  // properties: the part (part id or 1-based place on the page)
     std::vector<std::string> actions;  // properties: --do, the user's actions in order
+    std::string zip;   // theme: --zip, the theme as a zip WordPress installs
+    int port = 8080;   // serve: --port (0: any free port)
 };
 
 int runPreview(HostSite& site, const CommandOptions& options, std::ostream& out, std::ostream& err);

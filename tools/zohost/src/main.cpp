@@ -13,6 +13,7 @@
 #include "host/ZoPartTemplate.h"
 #include "host_session.h"
 #include "plugin_module.h"
+#include "serve_command.h"
 #include "site_paths.h"
 #include "site_reader.h"
 #include "usage.h"
@@ -71,6 +72,12 @@ int main(int argc, char** argv) {
         if (a == "--out" || a == "--module") {
             if (i + 1 >= args.size()) return usage(a + " needs a value", command);
             (a == "--out" ? options.out : modulePath) = args[++i];
+        } else if (a == "--zip") {
+            if (i + 1 >= args.size()) return usage(a + " needs a value", command);
+            options.zip = args[++i];
+        } else if (a == "--port") {
+            if (i + 1 >= args.size() || !zohost::parsePort(args[i + 1], options.port)) return usage("--port needs 0 to 65535", command);
+            ++i;
         } else if (a == "--json") {
             options.json = true;
         } else if (a == "--do") {
@@ -84,13 +91,15 @@ int main(int argc, char** argv) {
             positional.push_back(a);
         }
     }
+    if (command == "serve") return zohost::runServe(positional, modulePath, options, defaultSite(), std::cout, std::cerr);
     if (command == "manage") return zohost::runManage(positional, modulePath, options, defaultSite(), std::cout, std::cerr);
     const std::size_t maxPositional =
         command == "properties" ? 3 : command == "parts" ? 2 : command == "templates" ? 0 : 1;
     if (!known) return usage("unknown command " + command);
     if (command == "properties" && positional.size() < 2) return usage("properties needs PAGE and PART", command);
     if (positional.size() > maxPositional) return usage("too many arguments for " + command, command);
-    if (command == "theme" && options.out.empty()) return usage("theme needs --out DIR", command);
+    if (command == "theme" && options.out.empty() && options.zip.empty())
+        return usage("theme needs --out DIR or --zip FILE", command);
 
     std::string error;
     auto session = zohost::HostSession::start(modulePath, error);

@@ -11,11 +11,13 @@
 #include "page_parts.h"
 #include "part_root_classes.h"
 #include "part_styles.h"
+#include "scratch_folder.h"
 #include "site_error.h"
 #include "site_names.h"
 #include "site_paths.h"
 #include "staged_folder.h"
 #include "theme_files.h"
+#include "theme_zip.h"
 
 namespace zohost {
 
@@ -110,9 +112,14 @@ void checkThemeFiles(const HostSite& site) {
 }  // namespace
 
 int runTheme(HostSite& site, const CommandOptions& options, std::ostream& out, std::ostream& err) {
-    if (options.out.empty()) throw std::invalid_argument("theme needs --out DIR");
+    if (options.out.empty() && options.zip.empty()) throw std::invalid_argument("theme needs --out DIR or --zip FILE");
     checkThemeFiles(site);
-    StagedFolder staged(pathFromUtf8(options.out), "theme");
+    if (!options.zip.empty()) checkThemeZipTarget(pathFromUtf8(options.zip));
+    // With --zip alone the folder is a scratch one, inside a folder of its own.
+    const ScratchFolder scratch(options.out.empty() ? "theme" : "");
+    const std::filesystem::path folder =
+        options.out.empty() ? scratch.path() / themeSlug(site) : pathFromUtf8(options.out);
+    StagedFolder staged(folder, "theme");
     const CString themeName = CString::fromUtf8(site.theme.name);
     std::vector<CString> widgetAreas;
     std::set<CString> seenAreas;
@@ -149,7 +156,11 @@ int runTheme(HostSite& site, const CommandOptions& options, std::ostream& out, s
     staged.writeFile("style.css", themeStyleSheet(site) + partStyles);
     staged.writeFile("functions.php", themeFunctions(site, widgetAreas));
     staged.commit();
-    out << "theme written to " << options.out << "\n";
+    if (!options.out.empty()) out << "theme written to " << options.out << "\n";
+    if (!options.zip.empty()) {
+        writeThemeZip(folder, themeSlug(site), pathFromUtf8(options.zip));
+        out << "theme zip written to " << options.zip << " (folder " << themeSlug(site) << ")\n";
+    }
     if (failed) err << "zohost: some parts could not be converted; their error views stand in their place\n";
     return failed ? kExitPartFailed : 0;
 }

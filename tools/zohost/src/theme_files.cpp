@@ -45,8 +45,26 @@ std::string themeStyleSheet(const HostSite& site) {
     if (!t.author.empty()) css += "Author: " + headerValue(t.author) + "\n";
     if (!t.description.empty()) css += "Description: " + headerValue(t.description) + "\n";
     css += "Version: " + headerValue(t.version.empty() ? "1.0" : t.version) + "\n";
-    css += "Text Domain: zohost-theme\n*/\n";
+    // The header fields WordPress's theme upload and theme directory look for: the
+    // oldest WordPress meant to run the theme, the one the WordPress end-to-end
+    // test runs it on (tests/wordpress), the PHP its code needs, WordPress's license.
+    css += "Requires at least: 5.0\nTested up to: 6.1\nRequires PHP: 7.0\n";
+    css += "License: GNU General Public License v2 or later\nLicense URI: https://www.gnu.org/licenses/gpl-2.0.html\n";
+    css += "Text Domain: " + themeSlug(site) + "\n*/\n";
     return css;
+}
+
+std::string themeSlug(const HostSite& site) {
+    std::string slug;
+    for (const char c : site.theme.name) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        if (letter || (c >= 'A' && c <= 'Z'))
+            slug += letter ? c : static_cast<char>(c - 'A' + 'a');
+        else if (!slug.empty() && slug.back() != '-')
+            slug += '-';
+    }
+    while (!slug.empty() && slug.back() == '-') slug.pop_back();
+    return slug.empty() ? "zohost-theme" : slug;
 }
 
 std::string themeFunctions(const HostSite& site, const std::vector<CString>& widgetAreaNames) {

@@ -11,6 +11,10 @@
 namespace zohost {
 
 std::string themeStyleSheet(const HostSite& site);
+// The theme's folder name in WordPress and its text domain: the theme's name in
+// lower-case ASCII letters and digits, every other run of characters one "-"
+// ("zohost-theme" when nothing is left).
+std::string themeSlug(const HostSite& site);
 std::string themeFunctions(const HostSite& site, const std::vector<CString>& widgetAreaNames);
 
 }  // namespace zohost

@@ -1,6 +1,8 @@
 // The usage texts, one block per command.
 #include "usage.h"
 
+#include "serve_command.h"
+
 namespace zohost {
 
 namespace {
@@ -13,7 +15,9 @@ struct CommandUsage {
 const CommandUsage kCommands[] = {
     {"preview",
      "  preview [SITE] [--out DIR]     editor views of every page and an index (default DIR: zohost-preview)\n"},
-    {"theme", "  theme [SITE] --out DIR         a WordPress theme folder\n"},
+    {"theme",
+     "  theme [SITE] --out DIR         a WordPress theme folder\n"
+     "  theme [SITE] --zip FILE        a zip WordPress installs (with --out too; not in the 32-bit build)\n"},
     {"parts", "  parts [SITE] [PAGE] [--json]   the parts of a page (default: every page) and their style targets\n"},
     {"templates", "  templates                      the part templates the plug-in registered\n"},
     {"properties",
@@ -31,6 +35,7 @@ const CommandUsage kCommands[] = {
      "                                 box:ANSWER (ok, cancel, yes, no: the next message box),\n"
      "                                 shot:FILE (a picture), dialog:TEMPLATE ... end (the actions\n"
      "                                 in the next dialog that opens, an editor)\n"},
+    {"serve", serveUsage()},
     {"help", "  help [COMMAND]                 this text, or one command's\n"},
 };
 
