@@ -41,6 +41,16 @@ std::string labels(const std::vector<CZoPage*>& pages) {
     return out;
 }
 
+// The pages a list of the given pages (after a list page) shows.
+std::vector<CZoPage*> shown(const std::vector<CZoPage*>& pages, const std::vector<FilterRow>& filters,
+                            const CString& orderKey = u"", const CString& order = u"", int perPage = 0) {
+    CZoPage listPage;
+    CZoPageList list;
+    list.addPage(&listPage);
+    for (CZoPage* page : pages) list.addPage(page);
+    return selectShownPages(buildWorkingList(&list), filters, orderKey, order, perPage);
+}
+
 TEST(WorkingList, TakesOffTheListPageAndHiddenPages) {
     Posts posts;
     CZoPageList list;
@@ -50,16 +60,24 @@ TEST(WorkingList, TakesOffTheListPageAndHiddenPages) {
     list.addPage(posts.add("c1"));
     const PostListWorkingList working = buildWorkingList(&list);
     EXPECT_EQ(working.headingLink.toUtf8(), "list/index.html");
-    EXPECT_EQ(labels(working.pages), "a1 c1");
+    EXPECT_FALSE(working.empty);
+    EXPECT_EQ(labels(selectShownPages(working, {}, u"", u"", 0)), "a1 c1");
     EXPECT_EQ(list.getCount(), 4);  // the site's list is left alone
 
     EXPECT_EQ(buildWorkingList(nullptr).headingLink.toUtf8(), "#");
+    EXPECT_TRUE(buildWorkingList(nullptr).empty);
     CZoPageList nullFirst;
     nullFirst.addPage(nullptr);
     nullFirst.addPage(posts.add("d1"));
     const PostListWorkingList fromNull = buildWorkingList(&nullFirst);
     EXPECT_EQ(fromNull.headingLink.toUtf8(), "#");
-    EXPECT_EQ(labels(fromNull.pages), "d1");
+    EXPECT_EQ(labels(selectShownPages(fromNull, {}, u"", u"", 0)), "d1");
+
+    CZoPageList onlyHidden;
+    onlyHidden.addPage(posts.addPage("list\\index.html"));
+    onlyHidden.addPage(posts.add("e1", 0, true));
+    onlyHidden.addPage(nullptr);
+    EXPECT_TRUE(buildWorkingList(&onlyHidden).empty);
 }
 
 TEST(WorkingList, FilterKeepsPostsCarryingEveryEntry) {
@@ -92,11 +110,7 @@ TEST(WorkingList, FilterKeepsPostsCarryingEveryEntry) {
         {"whole values only", {{u"area", u"kyoto", true}}, "p5 page"},
         {"unknown taxonomy", {{u"city", u"tokyo", false}}, "page"},
     };
-    for (const Case& c : cases) {
-        std::vector<CZoPage*> filtered = pages;
-        applyFilters(filtered, c.filters);
-        EXPECT_EQ(labels(filtered), c.kept) << c.name;
-    }
+    for (const Case& c : cases) EXPECT_EQ(labels(shown(pages, c.filters)), c.kept) << c.name;
 }
 
 TEST(WorkingList, SortOrderIncludingTies) {
@@ -129,8 +143,7 @@ TEST(WorkingList, SortOrderIncludingTies) {
         Posts posts;
         std::vector<CZoPage*> pages;
         for (const std::string& label : c.input) pages.push_back(posts.add(label));
-        sortByOrderKey(pages, c.orderKey, c.order);
-        EXPECT_EQ(labels(pages), c.sorted) << c.name;
+        EXPECT_EQ(labels(shown(pages, {}, c.orderKey, c.order)), c.sorted) << c.name;
     }
 }
 
@@ -138,12 +151,12 @@ TEST(WorkingList, SortByDateAndPagesThatAreNotPosts) {
     Posts posts;
     std::vector<CZoPage*> pages{posts.add("n1", 300), posts.addPage("page"), posts.add("o1", 100), posts.add("m1", 200),
                                 posts.add("t1", 200)};
-    std::vector<CZoPage*> ascending = pages;
-    sortByOrderKey(ascending, u"date", u"ASC");
-    EXPECT_EQ(labels(ascending), "o1 page m1 t1 n1");
-    std::vector<CZoPage*> descending = pages;
-    sortByOrderKey(descending, u"date", u"DESC");
-    EXPECT_EQ(labels(descending), "n1 page t1 m1 o1");
+    EXPECT_EQ(labels(shown(pages, {}, u"date", u"ASC")), "o1 page m1 t1 n1");
+    EXPECT_EQ(labels(shown(pages, {}, u"date", u"DESC")), "n1 page t1 m1 o1");
+    // Cut to the posts per page, the page that is not a post counted where it stands.
+    EXPECT_EQ(labels(shown(pages, {}, u"date", u"ASC", 3)), "o1 page m1");
+    EXPECT_EQ(labels(shown(pages, {}, u"date", u"DESC", 1)), "n1");
+    EXPECT_EQ(labels(shown(pages, {}, u"", u"", 2)), "n1 page");
 }
 
 }  // namespace
