@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <typeinfo>
 
 #include "host/KavCommon.h"
 #include "host/ZoPageList.h"
@@ -12,6 +13,13 @@ namespace {
 
 // A null entry has nothing to show either; it goes with the hidden pages.
 bool isShown(const CZoPage* page) { return page && !page->isHidden(); }
+
+// The page as a post, or null. Pages of a post list are posts nearly always; their
+// exact type is checked first, which costs less than a cast that searches the bases.
+CZoPost* asPost(CZoPage* page) {
+    if (typeid(*page) == typeid(CZoPost)) return static_cast<CZoPost*>(page);
+    return dynamic_cast<CZoPost*>(page);
+}
 
 }  // namespace
 
@@ -37,6 +45,8 @@ bool isTrimmedSpace(char16_t ch) { return CString::isSpace(ch); }
 
 // True when one of the comma-separated values, trimmed, equals value.
 bool valuesContain(std::u16string_view values, std::u16string_view value) {
+    // Most posts fail a filter: values that do not even hold the text are out at once.
+    if (values.find(value) == std::u16string_view::npos) return false;
     std::size_t start = 0;
     while (start <= values.size()) {
         std::size_t end = values.find(u',', start);
@@ -80,6 +90,15 @@ struct Kept {
     std::size_t size() const { return posts.size() + others.size(); }
 };
 
+// The pass reads a few fields of every page, and the pages lie all over the heap:
+// asking for a page's memory some pages ahead lets the reads of several pages overlap.
+constexpr std::size_t kPrefetchDistance = 8;
+
+void prefetchPage(const CZoPage* page) {
+    const char* bytes = reinterpret_cast<const char*>(page);
+    for (std::size_t offset = 0; offset < sizeof(CZoPost); offset += 64) __builtin_prefetch(bytes + offset);
+}
+
 template <class Key, class KeyOf>
 Kept<Key> collect(const PostListWorkingList& working, const std::vector<FilterRow>& filters, KeyOf keyOf) {
     Kept<Key> kept;
@@ -87,9 +106,11 @@ Kept<Key> collect(const PostListWorkingList& working, const std::vector<FilterRo
     const std::vector<CZoPage*>& pages = working.list->pages();
     kept.posts.reserve(pages.size());
     for (std::size_t i = pages.front() ? 1 : 0; i < pages.size(); ++i) {
+        if (i + kPrefetchDistance < pages.size() && pages[i + kPrefetchDistance])
+            prefetchPage(pages[i + kPrefetchDistance]);
         CZoPage* page = pages[i];
         if (!isShown(page)) continue;
-        if (CZoPost* post = dynamic_cast<CZoPost*>(page)) {
+        if (CZoPost* post = asPost(page)) {
             if (filters.empty() || passesFilters(*post, filters)) kept.posts.push_back({keyOf(*post), post});
         } else {
             kept.others.emplace_back(kept.size(), page);
