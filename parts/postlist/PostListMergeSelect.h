@@ -8,7 +8,8 @@
 //   smallest, L's entries of that smallest key come out last and reversed.
 // So the order of the entries that come first depends only on their own keys and
 // positions and on whether each half of a merge also holds entries that come later.
-// The selection finds the key of the last shown entry (nth_element), replays the
+// The selection finds the key of the last shown entry (a heap of the best entries
+// for a short page, nth_element otherwise), replays the
 // merges for the entries before that key (fewer than the count shown) and walks the
 // merge tree for the entries of that key, taking only as many as are still shown.
 #pragma once
@@ -34,16 +35,13 @@ public:
     // Positions of the first count entries of the merge sort's order, count < size.
     std::vector<Position> first(std::size_t count) {
         const std::size_t n = m_items.size();
-        std::vector<T> copy(m_items);
-        std::nth_element(copy.begin(), copy.begin() + static_cast<std::ptrdiff_t>(count - 1), copy.end(), m_before);
-        const T& last = copy[count - 1];
+        const T last = lastShownKey(count);
         for (std::size_t p = 0; p < n; ++p) {
             if (m_before(m_items[p], last))
                 m_head.push_back(static_cast<Position>(p));
             else if (!m_before(last, m_items[p]))
                 m_equal.push_back(static_cast<Position>(p));
         }
-        copy = std::vector<T>();
 
         m_headByPosition = m_head;
         m_scratch.resize(m_head.size());
@@ -56,6 +54,33 @@ public:
     }
 
 private:
+    // The count-th entry in the direction's order (any one of its ties).
+    T lastShownKey(std::size_t count) const {
+        // A short page: one pass keeping the count best entries so far in a heap, the
+        // last of them on top, compares most entries only with that top.
+        if (count <= kHeapLimit) {
+            std::vector<const T*> heap;
+            heap.reserve(count);
+            auto later = [this](const T* a, const T* b) { return m_before(*a, *b); };
+            for (const T& item : m_items) {
+                if (heap.size() < count) {
+                    heap.push_back(&item);
+                    std::push_heap(heap.begin(), heap.end(), later);
+                } else if (m_before(item, *heap.front())) {
+                    std::pop_heap(heap.begin(), heap.end(), later);
+                    heap.back() = &item;
+                    std::push_heap(heap.begin(), heap.end(), later);
+                }
+            }
+            return *heap.front();
+        }
+        std::vector<T> copy(m_items);
+        std::nth_element(copy.begin(), copy.begin() + static_cast<std::ptrdiff_t>(count - 1), copy.end(), m_before);
+        return copy[count - 1];
+    }
+
+    static constexpr std::size_t kHeapLimit = 256;
+
     std::size_t split(const std::vector<Position>& positions, std::size_t a, std::size_t b, std::size_t mid) const {
         return static_cast<std::size_t>(
             std::lower_bound(positions.begin() + static_cast<std::ptrdiff_t>(a),
