@@ -6,7 +6,7 @@ tool=$1 module=$2
 case "$tool" in
   *objdump)
     # The export table's name list: lines "[ordinal] name" after "[Ordinal/Name Pointer] Table".
-    exports=$("$tool" -p "$module" | awk '/\[Ordinal\/Name Pointer\] Table/{t=1; next} t && /^\s*\[/{print $NF; next} t && !/^\s*$/{t=0}')
+    exports=$("$tool" -p "$module" | awk '/\[Ordinal\/Name Pointer\] Table/{t=1; next} t && /^[[:space:]]*\[/{print $NF; next} t && !/^[[:space:]]*$/{t=0}')
     ;;
   *)
     exports=$("$tool" -D --defined-only "$module" | awk '{print $NF}')
