@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "host/ZoPageList.h"
+#include "parts/postlist/PostListMergeSort.h"
 #include "parts/postlist/PostListWorkingList.h"
 
 namespace {
@@ -160,3 +162,75 @@ TEST(WorkingList, SortByDateAndPagesThatAreNotPosts) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shown pages as the straightforward reading gives them: drop, filter, sort the
+// posts in their places with the full merge sort, cut to the posts per page.
+std::vector<CZoPage*> shownByFullSort(const std::vector<CZoPage*>& pages, const std::vector<FilterRow>& filters,
+                                      bool byTitle, bool ascending, int perPage) {
+    std::vector<CZoPage*> kept;
+    for (CZoPage* page : pages) {
+        if (!page || page->isHidden()) continue;
+        const CZoPost* post = dynamic_cast<const CZoPost*>(page);
+        if (!post || passesFilters(*post, filters)) kept.push_back(page);
+    }
+    std::vector<std::size_t> slots;
+    std::vector<CZoPost*> posts;
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        if (CZoPost* post = dynamic_cast<CZoPost*>(kept[i])) {
+            slots.push_back(i);
+            posts.push_back(post);
+        }
+    // -1, 0 or 1 as l's key is below, equal to or above r's.
+    auto compare = [byTitle](const CZoPost* l, const CZoPost* r) {
+        if (byTitle) return l->getTitle() < r->getTitle() ? -1 : l->getTitle() == r->getTitle() ? 0 : 1;
+        return l->getDate() < r->getDate() ? -1 : l->getDate() == r->getDate() ? 0 : 1;
+    };
+    if (ascending)
+        postListMergeSort(posts, [&](const CZoPost* l, const CZoPost* r) { return compare(l, r) <= 0; });
+    else
+        postListMergeSort(posts, [&](const CZoPost* l, const CZoPost* r) { return compare(l, r) > 0; });
+    for (std::size_t i = 0; i < posts.size(); ++i) kept[slots[i]] = posts[i];
+    if (perPage > 0 && static_cast<std::size_t>(perPage) <= kept.size()) kept.resize(static_cast<std::size_t>(perPage));
+    return kept;
+}
+
+}  // namespace
+
+TEST(WorkingList, ShownPagesAreTheFullSortsFirstOnes) {
+    std::mt19937 random(1224);
+    auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    for (int round = 0; round < 400; ++round) {
+        Posts posts;
+        std::vector<CZoPage*> pages;
+        const int size = 1 + pick(120);
+        const int distinct = 1 + pick(size);
+        for (int i = 0; i < size; ++i) {
+            const int kind = pick(20);
+            if (kind == 0) {
+                pages.push_back(posts.addPage("page" + std::to_string(i)));
+            } else if (kind == 1) {
+                pages.push_back(nullptr);
+            } else {
+                // The title is the label's letters: few distinct ones, so that titles tie.
+                std::string title;
+                for (int v = pick(distinct); v > 0 || title.empty(); v /= 26) title += static_cast<char>('a' + v % 26);
+                CZoPost* post = posts.add(title + std::to_string(i), pick(distinct), kind == 2);
+                post->setTaxonomyValues(u"area", pick(2) ? u"tokyo, osaka" : u"kyoto");
+                pages.push_back(post);
+            }
+        }
+        const std::vector<FilterRow> filters =
+            pick(2) ? std::vector<FilterRow>{} : std::vector<FilterRow>{{u"area", u"tokyo", true}};
+        const int perPage = pick(4) == 0 ? 0 : 1 + pick(size);
+        for (bool byTitle : {true, false})
+            for (bool ascending : {true, false}) {
+                const std::vector<CZoPage*> expected = shownByFullSort(pages, filters, byTitle, ascending, perPage);
+                EXPECT_EQ(labels(shown(pages, filters, byTitle ? u"title" : u"date", ascending ? u"ASC" : u"DESC", perPage)),
+                          labels(expected))
+                    << "round " << round << (byTitle ? " title" : " date") << (ascending ? " ASC" : " DESC")
+                    << " per page " << perPage;
+            }
+    }
+}
