@@ -34,15 +34,28 @@ public:
 
     // Positions of the first count entries of the merge sort's order, count < size.
     std::vector<Position> first(std::size_t count) {
-        const std::size_t n = m_items.size();
         const T last = lastShownKey(count);
-        for (std::size_t p = 0; p < n; ++p) {
-            if (m_before(m_items[p], last))
-                m_head.push_back(static_cast<Position>(p));
-            else if (!m_before(last, m_items[p]))
-                m_equal.push_back(static_cast<Position>(p));
-        }
+        for (std::size_t p = 0; p < m_items.size(); ++p) classify(static_cast<Position>(p), last);
+        return order(count);
+    }
 
+    // The same, when last (the count-th entry's key) is known and candidates (in
+    // position order) hold every position whose entry is not after it.
+    std::vector<Position> firstAmong(std::size_t count, const T& last, const std::vector<Position>& candidates) {
+        for (Position p : candidates) classify(p, last);
+        return order(count);
+    }
+
+private:
+    void classify(Position p, const T& last) {
+        if (m_before(m_items[p], last))
+            m_head.push_back(p);
+        else if (!m_before(last, m_items[p]))
+            m_equal.push_back(p);
+    }
+
+    std::vector<Position> order(std::size_t count) {
+        const std::size_t n = m_items.size();
         m_headByPosition = m_head;
         m_scratch.resize(m_head.size());
         orderHead(0, n - 1, 0, m_head.size());
@@ -53,7 +66,6 @@ public:
         return out;
     }
 
-private:
     // The count-th entry in the direction's order (any one of its ties).
     T lastShownKey(std::size_t count) const {
         // A short page: one pass keeping the count best entries so far in a heap, the
@@ -180,12 +192,53 @@ private:
 
 }  // namespace postlist_select_detail
 
+// Follows a list while it is built, so that the selection need not pass over it
+// again: the count entries that come first so far, in a heap with the last of them
+// on top, and the positions that may still be shown (every one that entered the
+// heap or tied its top). An entry after the top then is after the final top too.
+template <class T, class Before>
+class PostListFirstEntriesTracker {
+public:
+    PostListFirstEntriesTracker(std::size_t count, Before before) : m_count(count), m_before(before) {
+        m_heap.reserve(count);
+    }
+
+    void offer(const T& item, std::uint32_t position) {
+        if (m_count == 0) return;
+        auto later = [this](const T& a, const T& b) { return m_before(a, b); };
+        if (m_heap.size() < m_count) {
+            m_heap.push_back(item);
+            std::push_heap(m_heap.begin(), m_heap.end(), later);
+        } else if (m_before(item, m_heap.front())) {
+            std::pop_heap(m_heap.begin(), m_heap.end(), later);
+            m_heap.back() = item;
+            std::push_heap(m_heap.begin(), m_heap.end(), later);
+        } else if (m_before(m_heap.front(), item)) {
+            return;
+        }
+        m_candidates.push_back(position);
+    }
+
+    // True when it followed count entries or more: last and candidates then hold.
+    bool full(std::size_t count) const { return count == m_count && m_heap.size() == m_count; }
+    const T& last() const { return m_heap.front(); }
+    const std::vector<std::uint32_t>& candidates() const { return m_candidates; }
+
+private:
+    std::size_t m_count;
+    Before m_before;
+    std::vector<T> m_heap;
+    std::vector<std::uint32_t> m_candidates;
+};
+
 // Positions in items of the first count entries, in the order postListMergeSort
 // gives them. before(a, b) is the strict order of the direction: "a < b" for
 // ascending (the sort's takeLeft "left <= right"), "a > b" for descending ("left > right").
+// tracker, when given, has been offered every item in order with the same before.
 template <class T, class Before>
 std::vector<std::uint32_t> postListMergeSortFirst(const std::vector<T>& items, std::size_t count, bool ascending,
-                                                  Before before) {
+                                                  Before before,
+                                                  const PostListFirstEntriesTracker<T, Before>* tracker = nullptr) {
     count = std::min(count, items.size());
     if (count == 0) return {};
     // Showing most of the list: the sort itself is cheaper than the selection's passes.
@@ -202,5 +255,7 @@ std::vector<std::uint32_t> postListMergeSortFirst(const std::vector<T>& items, s
         for (std::size_t j = 0; j < count; ++j) out[j] = all[j].second;
         return out;
     }
-    return postlist_select_detail::MergeSelection<T, Before>(items, ascending, before).first(count);
+    postlist_select_detail::MergeSelection<T, Before> selection(items, ascending, before);
+    if (tracker && tracker->full(count)) return selection.firstAmong(count, tracker->last(), tracker->candidates());
+    return selection.first(count);
 }

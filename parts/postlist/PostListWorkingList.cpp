@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 
 #include "host/KavCommon.h"
@@ -99,8 +100,24 @@ void prefetchPage(const CZoPage* page) {
     for (std::size_t offset = 0; offset < sizeof(CZoPost); offset += 64) __builtin_prefetch(bytes + offset);
 }
 
-template <class Key, class KeyOf>
-Kept<Key> collect(const PostListWorkingList& working, const std::vector<FilterRow>& filters, KeyOf keyOf) {
+// Titles are compared by their characters, which lie elsewhere again: once a page has
+// arrived, its title's characters are asked for too, a few pages before the pass
+// hands the title to the selection.
+constexpr std::size_t kTitleDistance = 4;
+
+template <class Key>
+void prefetchKey(const std::vector<CZoPage*>& pages, std::size_t i) {
+    if constexpr (std::is_same_v<Key, std::u16string_view>) {
+        if (i + kTitleDistance >= pages.size()) return;
+        const CZoPage* page = pages[i + kTitleDistance];
+        if (page) __builtin_prefetch(page->getTitle().view().data());
+    }
+}
+
+// offer(item, position) sees each kept post as it is kept.
+template <class Key, class KeyOf, class Offer>
+Kept<Key> collect(const PostListWorkingList& working, const std::vector<FilterRow>& filters, KeyOf keyOf,
+                  Offer offer) {
     Kept<Key> kept;
     if (working.empty) return kept;
     const std::vector<CZoPage*>& pages = working.list->pages();
@@ -108,10 +125,14 @@ Kept<Key> collect(const PostListWorkingList& working, const std::vector<FilterRo
     for (std::size_t i = pages.front() ? 1 : 0; i < pages.size(); ++i) {
         if (i + kPrefetchDistance < pages.size() && pages[i + kPrefetchDistance])
             prefetchPage(pages[i + kPrefetchDistance]);
+        prefetchKey<Key>(pages, i);
         CZoPage* page = pages[i];
         if (!isShown(page)) continue;
         if (CZoPost* post = asPost(page)) {
-            if (filters.empty() || passesFilters(*post, filters)) kept.posts.push_back({keyOf(*post), post});
+            if (filters.empty() || passesFilters(*post, filters)) {
+                kept.posts.push_back({keyOf(*post), post});
+                offer(kept.posts.back(), static_cast<std::uint32_t>(kept.posts.size() - 1));
+            }
         } else {
             kept.others.emplace_back(kept.size(), page);
         }
@@ -143,19 +164,32 @@ std::size_t shownCount(std::size_t kept, int perPage) {
     return perPage > 0 && static_cast<std::size_t>(perPage) <= kept ? static_cast<std::size_t>(perPage) : kept;
 }
 
+// The strict order of the direction on keyed posts.
+template <class Key>
+struct Earlier {
+    bool ascending;
+    bool operator()(const KeyedPost<Key>& a, const KeyedPost<Key>& b) const {
+        return ascending ? a.key < b.key : b.key < a.key;
+    }
+};
+
+// A short page is followed while the list is built (PostListFirstEntriesTracker);
+// longer ones are left to the selection's own passes.
+constexpr int kTrackedPageLimit = 256;
+
 template <class Key, class KeyOf>
 std::vector<CZoPage*> selectByKey(const PostListWorkingList& working, const std::vector<FilterRow>& filters,
                                   bool ascending, int perPage, KeyOf keyOf) {
-    const Kept<Key> kept = collect<Key>(working, filters, keyOf);
+    using Item = KeyedPost<Key>;
+    const Earlier<Key> earlier{ascending};
+    const std::size_t tracked = perPage > 0 && perPage <= kTrackedPageLimit ? static_cast<std::size_t>(perPage) : 0;
+    PostListFirstEntriesTracker<Item, Earlier<Key>> tracker(tracked, earlier);
+    const Kept<Key> kept =
+        collect<Key>(working, filters, keyOf, [&tracker](const Item& item, std::uint32_t p) { tracker.offer(item, p); });
     const std::size_t count = shownCount(kept.size(), perPage);
     std::size_t postsShown = count;
     for (const auto& other : kept.others) postsShown -= other.first < count ? 1 : 0;
-    using Item = KeyedPost<Key>;
-    const std::vector<std::uint32_t> order =
-        ascending ? postListMergeSortFirst(kept.posts, postsShown, true,
-                                           [](const Item& a, const Item& b) { return a.key < b.key; })
-                  : postListMergeSortFirst(kept.posts, postsShown, false,
-                                           [](const Item& a, const Item& b) { return b.key < a.key; });
+    const std::vector<std::uint32_t> order = postListMergeSortFirst(kept.posts, postsShown, ascending, earlier, &tracker);
     return compose(kept, count, &order);
 }
 
@@ -171,6 +205,7 @@ std::vector<CZoPage*> selectShownPages(const PostListWorkingList& working, const
         return selectByKey<std::int64_t>(working, filters, ascending, perPage,
                                          [](const CZoPost& post) { return post.getDate(); });
     struct None {};
-    const Kept<None> kept = collect<None>(working, filters, [](const CZoPost&) { return None{}; });
+    const Kept<None> kept =
+        collect<None>(working, filters, [](const CZoPost&) { return None{}; }, [](const KeyedPost<None>&, std::uint32_t) {});
     return compose(kept, shownCount(kept.size(), perPage), nullptr);
 }

@@ -20,15 +20,21 @@ inline std::string mergeSelectMismatch(const std::vector<int>& keys, std::size_t
     else
         postListMergeSort(sorted, [](const Entry& l, const Entry& r) { return l.first > r.first; });
 
-    const std::vector<std::uint32_t> first =
-        ascending ? postListMergeSortFirst(keys, count, true, [](int a, int b) { return a < b; })
-                  : postListMergeSortFirst(keys, count, false, [](int a, int b) { return a > b; });
+    // Both ways: passing over the keys, and with a tracker that followed them.
+    auto before = [ascending](int a, int b) { return ascending ? a < b : a > b; };
+    PostListFirstEntriesTracker<int, decltype(before)> tracker(count, before);
+    for (std::size_t p = 0; p < keys.size(); ++p) tracker.offer(keys[p], static_cast<std::uint32_t>(p));
+    const std::vector<std::uint32_t> results[] = {postListMergeSortFirst(keys, count, ascending, before),
+                                                   postListMergeSortFirst(keys, count, ascending, before, &tracker)};
     const std::size_t expected = count < keys.size() ? count : keys.size();
-    if (first.size() != expected)
-        return "gave " + std::to_string(first.size()) + " positions for " + std::to_string(expected);
-    for (std::size_t j = 0; j < expected; ++j)
-        if (first[j] != sorted[j].second)
-            return "entry " + std::to_string(j) + " is position " + std::to_string(first[j]) + ", the sort gives " +
-                   std::to_string(sorted[j].second);
+    for (const std::vector<std::uint32_t>& first : results) {
+        const std::string way = &first == &results[0] ? "" : " (tracked)";
+        if (first.size() != expected)
+            return "gave " + std::to_string(first.size()) + " positions for " + std::to_string(expected) + way;
+        for (std::size_t j = 0; j < expected; ++j)
+            if (first[j] != sorted[j].second)
+                return "entry " + std::to_string(j) + " is position " + std::to_string(first[j]) + ", the sort gives " +
+                       std::to_string(sorted[j].second) + way;
+    }
     return std::string();
 }
