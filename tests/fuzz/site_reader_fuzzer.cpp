@@ -17,10 +17,10 @@
 #include "FuzzInput.h"
 #include "host/ZoEngineer.h"
 #include "host/dom.h"
-#include "markup_writer.h"
-#include "site_error.h"
-#include "site_reader.h"
-#include "xhtml_reader.h"
+#include "output/markup_writer.h"
+#include "site/site_error.h"
+#include "site/site_reader.h"
+#include "site/xhtml_reader.h"
 
 namespace {
 

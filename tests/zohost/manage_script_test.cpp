@@ -1,7 +1,7 @@
 // The scripted user of `zohost manage --do`: which dialog each action goes to.
 #include <gtest/gtest.h>
 
-#include "manage_script.h"
+#include "commands/manage_script.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // outside PHP code.
 #include <gtest/gtest.h>
 
-#include "part_root_classes.h"
+#include "output/part_root_classes.h"
 
 namespace {
 

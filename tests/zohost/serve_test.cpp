@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "serve_files.h"
+#include "serve/serve_files.h"
 #include "zohost_runner.h"
 
 #if defined(ZOHOST_HAS_SERVE)
-#include "serve_watcher.h"
+#include "serve/serve_watcher.h"
 #endif
 
 #if defined(ZOHOST_HAS_SERVE)

@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "host/ZoEngineer.h"
-#include "site_reader.h"
-#include "site_writer.h"
+#include "site/site_reader.h"
+#include "output/site_writer.h"
 #include "zohost_runner.h"
 
 namespace fs = std::filesystem;

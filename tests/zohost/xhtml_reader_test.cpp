@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "site_error.h"
-#include "xhtml_reader.h"
+#include "site/site_error.h"
+#include "site/xhtml_reader.h"
 
 namespace {
 

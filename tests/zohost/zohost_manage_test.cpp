@@ -9,7 +9,7 @@
 #include "host/ZoEngineer.h"
 #include "platform/wintypes.h"
 #include "resources/resource.h"
-#include "site_reader.h"
+#include "site/site_reader.h"
 #include "zohost_runner.h"
 
 namespace fs = std::filesystem;

@@ -1,0 +1,68 @@
+// An iterative walk over the tree, so that deep documents cost no stack.
+#include "output/markup_writer.h"
+
+#include <vector>
+
+namespace zohost {
+
+namespace {
+
+bool isVoid(const CString& tag) {
+    for (const char16_t* v : {u"img", u"br", u"hr", u"input", u"meta", u"link", u"area", u"base", u"col", u"wbr"})
+        if (tag == v) return true;
+    return false;
+}
+
+bool isRawText(const dom::Element* element) {
+    return element && (element->getTagName() == u"script" || element->getTagName() == u"style");
+}
+
+}  // namespace
+
+CString writeMarkup(const dom::Node* node, const MarkupHooks& hooks) {
+    struct Frame {
+        const dom::Node* node;
+        bool closing;
+    };
+    CString out;
+    std::vector<Frame> stack;
+    if (node) stack.push_back({node, false});
+    while (!stack.empty()) {
+        const Frame frame = stack.back();
+        stack.pop_back();
+        if (const dom::Text* text = frame.node->asText()) {
+            const dom::Node* parent = text->getParentNode();
+            if (isRawText(parent ? parent->asElement() : nullptr)) {
+                // The guard looks at the text as written: a "<" that ends what is
+                // already out (the text before a dropped comment, a CDATA section, a
+                // reference) opens PHP with a "?" this text starts with.
+                CString raw = text->getData();
+                if (!out.IsEmpty() && out.view().back() == u'<' && !raw.IsEmpty() && raw.view().front() == u'?')
+                    out += u' ';
+                raw.Replace(u"<?", u"< ?");
+                out += raw;
+            } else {
+                out += dom::escapeText(text->getData());
+            }
+            continue;
+        }
+        const dom::Element* element = frame.node->asElement();
+        if (!element) {
+            for (const dom::Node* c = frame.node->getLastChild(); c; c = c->getPreviousSibling()) stack.push_back({c, false});
+            continue;
+        }
+        if (frame.closing) {
+            if (hooks.beforeEnd) hooks.beforeEnd(*element, out);
+            out += element->getEndTag();
+            continue;
+        }
+        if (hooks.replace && hooks.replace(*element, out)) continue;
+        out += element->getStartTag();
+        if (isVoid(element->getTagName()) && !element->hasChildNodes()) continue;
+        stack.push_back({element, true});
+        for (const dom::Node* c = element->getLastChild(); c; c = c->getPreviousSibling()) stack.push_back({c, false});
+    }
+    return out;
+}
+
+}  // namespace zohost

@@ -1,0 +1,391 @@
+// The manifest reader: flags, theme header, post types, taxonomies with their
+// categories, pages and the current page, checked as they are read.
+#include "site/site_reader.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <set>
+
+#include "host/ZoEngineer.h"
+#include "host/ZoPage.h"
+#include "site/json_fields.h"
+#include "manage/IdentifierRule.h"
+#include "site/site_date.h"
+#include "site/site_error.h"
+#include "site/site_files.h"
+#include "site/site_names.h"
+#include "site/site_paths.h"
+#include "site/xhtml_reader.h"
+
+namespace zohost {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+CString u16(const std::string& text) { return CString::fromUtf8(text); }
+
+std::string indexed(const char* list, std::size_t i) { return std::string(list) + "[" + std::to_string(i) + "]"; }
+
+json parseManifest(const std::string& text, const std::string& label) {
+    try {
+        json manifest = json::parse(text);
+        std::string key;
+        const std::size_t duplicate = firstDuplicateKey(text, key);
+        if (duplicate != std::string::npos)
+            throw SiteError(label, lineOfOffset(text, duplicate),
+                            "the member \"" + key + "\" is given twice in one object (only one may stand)");
+        return manifest;
+    } catch (const json::parse_error& e) {
+        std::string why = e.what();
+        const std::size_t column = why.find("column");
+        const std::size_t colon = column == std::string::npos ? std::string::npos : why.find(": ", column);
+        if (colon != std::string::npos) why = why.substr(colon + 2);
+        const int line = lineOfOffset(text, e.byte > 0 ? static_cast<std::size_t>(e.byte - 1) : 0);
+        throw SiteError(label, line, "not valid JSON: " + why);
+    } catch (const json::exception& e) {
+        // Well-formed but not readable, as a number too large for a double ("1e999").
+        std::string why = e.what();
+        const std::size_t tag = why.find("] ");
+        if (tag != std::string::npos) why = why.substr(tag + 2);
+        throw SiteError(label, 0, "not valid JSON: " + why);
+    }
+}
+
+// A list member: absent gives an empty list.
+const json& listMember(JsonFields& fields, const char* key) {
+    static const json empty = json::array();
+    const json& value = fields.member(key);
+    if (value.is_null()) return empty;
+    if (!value.is_array()) fields.fail(key, "must be a list");
+    return value;
+}
+
+class ManifestReader {
+public:
+    ManifestReader(HostSite& site, CZoEngineer& engineer)
+        : m_site(site), m_engineer(engineer), m_label(pathToUtf8(site.folder / kManifestName)) {}
+
+    void read(const std::string& text) {
+        const json manifest = parseManifest(text, m_label);
+        JsonFields root(manifest, "the manifest", m_label);
+        m_site.name = root.text("name", pathToUtf8(m_site.folder.filename()));
+        m_site.site.setWordPress(root.flag("wordpress"));
+        m_site.site.setClassQuery(root.flag("class-query"));
+        readTheme(root.member("theme"));
+        const json& postTypes = listMember(root, "post-types");
+        for (std::size_t i = 0; i < postTypes.size(); ++i) readPostType(postTypes[i], indexed("post-types", i));
+        const json& taxonomies = listMember(root, "taxonomies");
+        for (std::size_t i = 0; i < taxonomies.size(); ++i) readTaxonomy(taxonomies[i], indexed("taxonomies", i));
+        const json& pages = listMember(root, "pages");
+        for (std::size_t i = 0; i < pages.size(); ++i) readPage(pages[i], indexed("pages", i));
+        buildPostLists();
+        countPosts();
+        const std::string current = root.text("current");
+        if (!current.empty()) {
+            const SitePage* page = m_site.findPage(current);
+            if (!page) root.fail("current", "names no page: \"" + current + "\"");
+            m_site.site.setCurrentPage(page->page);
+        } else if (!m_site.pages.empty()) {
+            m_site.site.setCurrentPage(m_site.pages.front().page);
+        }
+        root.finish();
+    }
+
+private:
+    void readTheme(const json& theme) {
+        m_site.theme.name = m_site.name;
+        if (theme.is_null()) return;
+        JsonFields fields(theme, "theme", m_label);
+        m_site.theme.name = fields.text("name", m_site.name);
+        m_site.theme.author = fields.text("author");
+        m_site.theme.description = fields.text("description");
+        m_site.theme.version = fields.text("version", "1.0");
+        m_site.theme.uri = fields.text("uri");
+        fields.finish();
+    }
+
+    void readPostType(const json& value, const std::string& where) {
+        JsonFields fields(value, where, m_label);
+        const CString id = identifier(fields, "id");
+        CZoPostType* postType = m_engineer.getPostType(id);
+        const bool builtIn = fields.flag("built-in", false);
+        if (fields.has("category-key")) identifier(fields, "category-key", true);
+        if (!postType) {
+            if (builtIn) fields.fail("built-in", "is set, but the host has no built-in post type " + id.toUtf8());
+            if (isReservedPostTypeIdentifier(id))
+                fields.fail("id", "names a post type that WordPress registers itself: " + id.toUtf8());
+            postType = m_engineer.addPostType(std::make_unique<CZoPostType>(id, u16(fields.text("label", id.toUtf8())),
+                                                                            u16(fields.text("category-key")), false));
+        } else {
+            if (!postType->isBuiltIn() || (fields.has("built-in") && !builtIn))
+                fields.fail("id", "names a post type that is already defined: " + id.toUtf8());
+            if (fields.has("label")) postType->setLabel(u16(fields.text("label")));
+            if (fields.has("category-key")) postType->setCategoryKey(u16(fields.text("category-key")));
+        }
+        if (fields.has("count")) {
+            postType->setCount(fields.integer("count", 0));
+            m_countGiven.insert(id);
+        }
+        fields.finish();
+    }
+
+    void readTaxonomy(const json& value, const std::string& where) {
+        JsonFields fields(value, where, m_label);
+        const CString id = identifier(fields, "id");
+        const std::string format = fields.text("format", "category");
+        if (format != "category" && format != "tag") fields.fail("format", "must be \"category\" or \"tag\"");
+        const bool categoryFormat = format == "category";
+        CZoTaxonomy* taxonomy = m_engineer.getTaxonomy(id);
+        if (!taxonomy) {
+            const CString postType = u16(fields.requiredText("post-type"));
+            if (!m_engineer.getPostType(postType))
+                fields.fail("post-type", "names no post type: " + postType.toUtf8() + " (list it under post-types first)");
+            if (fields.flag("built-in", false))
+                fields.fail("built-in", "is set, but the host has no built-in taxonomy " + id.toUtf8());
+            taxonomy = m_engineer.addTaxonomy(std::make_unique<CZoTaxonomy>(
+                id, u16(fields.text("label", id.toUtf8())), postType, categoryFormat, false));
+        } else {
+            if (!taxonomy->isBuiltIn()) fields.fail("id", "names a taxonomy that is already defined: " + id.toUtf8());
+            fields.flag("built-in", true);
+            if (fields.has("post-type") && u16(fields.text("post-type")) != taxonomy->getPostType())
+                fields.fail("post-type", "differs from the built-in taxonomy's post type");
+            if (fields.has("label")) taxonomy->setLabel(u16(fields.text("label")));
+            taxonomy->setCategoryFormat(categoryFormat);
+        }
+        const json& categories = listMember(fields, "categories");
+        if (!categoryFormat && !categories.empty())
+            fields.fail("categories", "are given, but a tag-format taxonomy keeps none");
+        taxonomy->setCategories(readCategories(categories, where + ".categories"));
+        fields.finish();
+    }
+
+    // An identifier of the theme's code: it stands in PHP code unescaped, so it must
+    // keep the dialogs' rule (which also keeps every quote and "<?" out).
+    static CString identifier(JsonFields& fields, const char* key, bool mayBeEmpty = false) {
+        const std::string text = mayBeEmpty ? fields.text(key) : fields.requiredText(key);
+        if (!(mayBeEmpty && text.empty()) && !isValidIdentifier(u16(text)))
+            fields.fail(key, "is no identifier: \"" + text +
+                                 "\" (1 to 20 lower-case letters a-z, digits 0-9 and \"_\")");
+        return u16(text);
+    }
+
+    CategoryMap readCategories(const json& list, const std::string& where) {
+        CategoryMap map;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            JsonFields fields(list[i], where + "[" + std::to_string(i) + "]", m_label);
+            CZoCategory category{u16(fields.requiredText("name")), u16(fields.text("parent")),
+                                 u16(fields.text("description"))};
+            if (map.count(category.name)) fields.fail("name", "is used twice: " + category.name.toUtf8());
+            map.emplace(category.name, category);
+            fields.finish();
+        }
+        // Every parent is known before any walk up, so that a walk never reaches a name
+        // that is not in the map.
+        for (const auto& [name, category] : map) {
+            if (!category.parent.IsEmpty() && !map.count(category.parent))
+                throw SiteError(m_label, 0, where + ": the parent of " + name.toUtf8() + " is no category here: " +
+                                                      category.parent.toUtf8());
+        }
+        for (const auto& [name, category] : map) {
+            // Walking up must end at the top level.
+            CString at = category.parent;
+            for (std::size_t steps = 0; !at.IsEmpty(); ++steps) {
+                if (steps > map.size())
+                    throw SiteError(m_label, 0, where + ": the parents of " + name.toUtf8() + " form a loop");
+                at = map.at(at).parent;
+            }
+        }
+        return map;
+    }
+
+    void readPage(const json& value, const std::string& where) {
+        JsonFields fields(value, where, m_label);
+        const std::string kindText = fields.text("kind", "page");
+        SitePage entry;
+        std::unique_ptr<CZoPage> page;
+        if (kindText == "page") {
+            page = std::make_unique<CZoPage>();
+        } else if (kindText == "list") {
+            entry.kind = PageKind::List;
+            page = std::make_unique<CZoPage>();
+        } else if (kindText == "post") {
+            entry.kind = PageKind::Post;
+            page = std::make_unique<CZoPost>();
+        } else if (kindText == "archive") {
+            entry.kind = PageKind::Archive;
+            page = std::make_unique<CZoArchive>();
+        } else {
+            fields.fail("kind", "must be \"page\", \"list\", \"post\" or \"archive\", not \"" + kindText + "\"");
+        }
+
+        const std::string html = fields.requiredText("html");
+        const std::string htmlRelative = safeRelativePath(html);
+        if (htmlRelative.empty())
+            fields.fail("html", "must be a relative path inside the site, without control characters: " + html);
+        checkCaseTwin(fields, "html", htmlRelative);
+        entry.id = fields.text("id", htmlRelative);
+        if (m_ids.count(entry.id) || m_ids.count(htmlRelative))
+            fields.fail("html", "names a page twice: " + entry.id);
+        page->setHtmlFileName(u16(html));
+        page->setTitle(u16(fields.text("title")));
+        page->setHidden(fields.flag("hidden"));
+        page->setTemplate(fields.flag("template"));
+
+        const std::string postType = fields.text("post-type");
+        if (entry.kind != PageKind::Page && postType.empty()) fields.fail("lacks \"post-type\"");
+        if (!postType.empty() && !m_engineer.getPostType(u16(postType)))
+            fields.fail("post-type", "names no post type: " + postType);
+        page->setPostType(u16(postType));
+
+        entry.themeFile = fields.text("theme-file", defaultThemeFile(htmlRelative));
+        if (!isThemeFileName(entry.themeFile))
+            fields.fail("theme-file", "must be a plain file name ending in .php: " + entry.themeFile);
+
+        if (auto* post = dynamic_cast<CZoPost*>(page.get())) {
+            readPostFields(fields, *post, where);
+        } else {
+            for (const char* key : {"date", "thumbnail", "taxonomies", "content"})
+                if (fields.has(key)) fields.fail(key, "belongs to posts only");
+        }
+
+        entry.file = fields.text("file");
+        if (!entry.file.empty()) {
+            const std::string relative = safeRelativePath(entry.file);
+            if (relative.empty())
+                fields.fail("file", "must be a relative path inside the site, without control characters: " + entry.file);
+            XhtmlSource source{pathToUtf8(siteFilePath(m_site.folder, relative)),
+                               withoutByteOrderMark(readSiteFile(m_site.folder, relative)), 1};
+            page->setDocument(readXhtml(std::move(source), &entry.elementLines));
+            entry.file = relative;
+        }
+        fields.finish();
+
+        m_ids.insert(entry.id);
+        m_ids.insert(htmlRelative);
+        entry.page = m_site.site.addPage(std::move(page));
+        m_site.pages.push_back(std::move(entry));
+    }
+
+    void readPostFields(JsonFields& fields, CZoPost& post, const std::string& where) {
+        if (fields.has("date")) {
+            const auto date = parseSiteDate(fields.text("date"));
+            if (!date) fields.fail("date", "is not a date like 2026-01-31 or 2026-01-31T09:30:00+09:00");
+            post.setDate(*date);
+        }
+        const std::string thumbnail = fields.text("thumbnail");
+        // Another address (a URL) stays as it is; a path inside the site is copied into previews.
+        if (thumbnail.find('\0') != std::string::npos) fields.fail("thumbnail", "holds a NUL character");
+        const std::string relative = safeRelativePath(thumbnail);
+        if (!relative.empty()) checkCaseTwin(fields, "thumbnail", relative);
+        post.setThumbnail(u16(thumbnail));
+        const json& taxonomies = fields.member("taxonomies");
+        if (!taxonomies.is_null()) {
+            if (!taxonomies.is_object()) fields.fail("taxonomies", "must map taxonomy identifiers to values");
+            for (auto it = taxonomies.begin(); it != taxonomies.end(); ++it) {
+                if (!m_engineer.getTaxonomy(u16(it.key())))
+                    fields.fail("taxonomies", "names no taxonomy: " + it.key());
+                post.setTaxonomyValues(u16(it.key()), u16(taxonomyValues(fields, it.value())));
+            }
+        }
+        // The content element: the root of the post's own small document.
+        const std::string content = fields.text("content");
+        auto document = std::make_unique<dom::Document>();
+        if (!content.empty()) {
+            const std::string open = "<div class=\"entry-content\">";
+            const XhtmlSource source{m_label + " (" + where + ".content)", open + content + "</div>",
+                                     1};
+            document = readXhtml(source, nullptr);
+        } else {
+            document->appendChild(document->createElement(u"div"));
+        }
+        post.setContentElement(document->getDocumentElement());
+        m_site.contentDocuments.push_back(std::move(document));
+    }
+
+    static std::string taxonomyValues(JsonFields& fields, const json& value) {
+        if (value.is_string()) return value.get<std::string>();
+        if (!value.is_array()) fields.fail("taxonomies", "values must be a text or a list of texts");
+        std::string joined;
+        for (const json& v : value) {
+            if (!v.is_string()) fields.fail("taxonomies", "values must be texts");
+            joined += (joined.empty() ? "" : ",") + v.get<std::string>();
+        }
+        return joined;
+    }
+
+    // Each post type's page list: its list page first, then its posts in manifest order.
+    void buildPostLists() {
+        std::set<CString> listed;
+        for (const SitePage& p : m_site.pages) {
+            if (p.kind != PageKind::List) continue;
+            const CString& type = p.page->getPostType();
+            if (!listed.insert(type).second)
+                throw SiteError(m_label, 0, "post type " + type.toUtf8() + " has two list pages");
+            m_site.site.postList(type).addPage(p.page);
+        }
+        for (const SitePage& p : m_site.pages) {
+            if (p.kind != PageKind::Post) continue;
+            const CString& type = p.page->getPostType();
+            if (!listed.count(type))
+                throw SiteError(m_label, 0, "post " + p.id + ": post type " + type.toUtf8() +
+                                                      " has no list page (a page of kind \"list\")");
+            m_site.site.postList(type).addPage(p.page);
+        }
+    }
+
+    void countPosts() {
+        std::vector<CZoPostType*> all;
+        m_engineer.getAllPostTypes(all);
+        for (CZoPostType* type : all) {
+            if (m_countGiven.count(type->getIdentifier())) continue;
+            int count = 0;
+            for (const SitePage& p : m_site.pages)
+                if (p.kind == PageKind::Post && p.page->getPostType() == type->getIdentifier()) ++count;
+            type->setCount(count);
+        }
+    }
+
+    // The preview writes page views and thumbnails into one folder, where two names
+    // that differ only by case would be one file on some file systems.
+    void checkCaseTwin(JsonFields& fields, const char* key, const std::string& relative) {
+        const auto [it, fresh] = m_outputNames.emplace(caseFolded(relative), relative);
+        if (!fresh && it->second != relative)
+            fields.fail(key, "differs from " + it->second + " only by case: " + relative +
+                                 " (file systems without case would hold one file for both)");
+    }
+
+    HostSite& m_site;
+    CZoEngineer& m_engineer;
+    std::map<std::string, std::string> m_outputNames;  // case-folded name: name as written
+    std::string m_label;
+    std::set<std::string> m_ids;
+    std::set<CString> m_countGiven;
+};
+
+}  // namespace
+
+const SitePage* HostSite::findPage(const std::string& idOrHtml) const {
+    const std::string relative = safeRelativePath(idOrHtml);
+    for (const SitePage& p : pages)
+        if (p.id == idOrHtml || (!relative.empty() && htmlPath(*p.page) == relative)) return &p;
+    return nullptr;
+}
+
+std::string htmlPath(const CZoPage& page) { return safeRelativePath(page.getHtmlFileName().toUtf8()); }
+
+std::unique_ptr<HostSite> readSite(const fs::path& folder) {
+    CZoEngineer* engineer = CZoEngineer::getInstance();
+    if (!engineer) throw SiteError(pathToUtf8(folder), 0, "the host's engineer is not running");
+    auto site = std::make_unique<HostSite>();
+    site->folder = folder;
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) throw SiteError(pathToUtf8(folder), 0, "is not a site folder");
+    const std::string text = withoutByteOrderMark(readSiteFile(folder, kManifestName));
+    ManifestReader(*site, *engineer).read(text);
+    return site;
+}
+
+}  // namespace zohost
