@@ -25,6 +25,12 @@ inline std::int64_t noonOfDay(int daysAfter15March2020) { return 1584273600LL + 
 
 inline std::string utf8(const CString& s) { return s.toUtf8(); }
 
+// Whether a part rebuilt its view: a rebuild frees the old view, and the new one may
+// be placed where the old one was, so the address tells nothing; a mark on the old
+// view does.
+inline void markView(dom::Element* view) { view->setAttribute(u"data-test-old-view", u"1"); }
+inline bool viewRebuilt(const dom::Element* view) { return !view || !view->hasAttribute(u"data-test-old-view"); }
+
 class PostListFixture : public ::testing::Test {
 protected:
     void SetUp() override {

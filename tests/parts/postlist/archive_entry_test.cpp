@@ -153,7 +153,7 @@ TEST_F(ArchiveEntryTest, EntryFollowsItsPageArchiveItsSettings) {
                                      : addCurrent(std::make_unique<CZoPost>(), false);
         makeContentElement();
         ASSERT_TRUE(attachPart()) << c.name;
-        const dom::Element* before = part->getViewElement();
+        markView(part->getViewElement());
         CZoUpdateState state;
         if (c.kind == 0) {
             state.markElement(settings);
@@ -161,7 +161,7 @@ TEST_F(ArchiveEntryTest, EntryFollowsItsPageArchiveItsSettings) {
         } else {
             site.notifySiteListeners(c.kind, &state, c.currentPage ? current : other);
         }
-        EXPECT_EQ(part->getViewElement() != before, c.rebuilt) << c.name;
+        EXPECT_EQ(viewRebuilt(part->getViewElement()), c.rebuilt) << c.name;
     }
 }
 

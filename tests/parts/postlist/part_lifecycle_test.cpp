@@ -237,11 +237,11 @@ TEST_F(LifecycleTest, UpdateRebuildsOnlyWhenTheSettingsChanged) {
         makeList(c.target);
         ASSERT_TRUE(attachPart()) << c.name;
         ContentLog::events.clear();
-        const dom::Element* before = part->getViewElement();
+        markView(part->getViewElement());
         CZoUpdateState state;
         if (c.markSettings) state.markElement(settings);
         part->update(&state);
-        EXPECT_EQ(part->getViewElement() != before, c.rebuilt) << c.name;
+        EXPECT_EQ(viewRebuilt(part->getViewElement()), c.rebuilt) << c.name;
         EXPECT_EQ((state.getFlags() & CZoUpdateState::VIEW_CHANGED) != 0, c.rebuilt) << c.name;
         // The content parts (new ones after a rebuild) are updated last, in order.
         const std::vector<std::string> tail{"update body A", "update body B"};
@@ -295,10 +295,10 @@ TEST_F(LifecycleTest, SiteNotices) {
         makeList(c.target);
         ASSERT_TRUE(attachPart()) << c.name;
         partElement->setUpdateState(dom::Node::UPDATE_STYLE_MODIFIED);
-        const dom::Element* before = part->getViewElement();
+        markView(part->getViewElement());
         CZoUpdateState state;
         site.notifySiteListeners(c.kind, &state, c.currentPage ? current : other);
-        EXPECT_EQ(part->getViewElement() != before, c.rebuilt) << c.name;
+        EXPECT_EQ(viewRebuilt(part->getViewElement()), c.rebuilt) << c.name;
         EXPECT_EQ(partElement->getUpdateState(),
                   dom::Node::UPDATE_STYLE_MODIFIED | (c.childModified ? dom::Node::UPDATE_CHILD_MODIFIED : 0u))
             << c.name;
