@@ -225,12 +225,6 @@ CString escape(const CString& text, bool attribute) {
     return CString(std::move(out));
 }
 
-bool isVoidElement(const CString& tag) {
-    static const char16_t* const kVoid[] = {u"img", u"br", u"hr", u"input", u"meta", u"link", u"area", u"base", u"col", u"wbr"};
-    for (const char16_t* v : kVoid)
-        if (tag == v) return true;
-    return false;
-}
 
 // Appends the markup of node's subtree (node included when withSelf).
 void serializeInto(std::u16string& out, const Node* node, bool withSelf) {
@@ -279,6 +273,13 @@ CString serializeChildren(const Node* node) {
     std::u16string out;
     if (node) serializeInto(out, node, false);
     return CString(std::move(out));
+}
+
+bool isVoidElement(const CString& tag) {
+    static const char16_t* const kVoid[] = {u"img", u"br", u"hr", u"input", u"meta", u"link", u"area", u"base", u"col", u"wbr"};
+    for (const char16_t* v : kVoid)
+        if (tag == v) return true;
+    return false;
 }
 
 }  // namespace dom

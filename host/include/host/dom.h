@@ -190,8 +190,10 @@ private:
 CString escapeText(const CString& text);
 CString escapeAttribute(const CString& value);
 
-// Serializes node and everything below it as HTML. Void elements (img, br, hr, input,
-// meta, link) get no end tag; text is escaped. Iterative, so depth costs no stack.
+// HTML's elements without content (img, br, hr, input, meta, link, area, base, col, wbr).
+bool isVoidElement(const CString& tag);
+
+// Serializes node and everything below it as HTML. Void elements get no end tag; text is escaped. Iterative, so depth costs no stack.
 CString serialize(const Node* node);
 // Serializes only the children of node.
 CString serializeChildren(const Node* node);

@@ -7,12 +7,6 @@ namespace zohost {
 
 namespace {
 
-bool isVoid(const CString& tag) {
-    for (const char16_t* v : {u"img", u"br", u"hr", u"input", u"meta", u"link", u"area", u"base", u"col", u"wbr"})
-        if (tag == v) return true;
-    return false;
-}
-
 bool isRawText(const dom::Element* element) {
     return element && (element->getTagName() == u"script" || element->getTagName() == u"style");
 }
@@ -58,7 +52,7 @@ CString writeMarkup(const dom::Node* node, const MarkupHooks& hooks) {
         }
         if (hooks.replace && hooks.replace(*element, out)) continue;
         out += element->getStartTag();
-        if (isVoid(element->getTagName()) && !element->hasChildNodes()) continue;
+        if (dom::isVoidElement(element->getTagName()) && !element->hasChildNodes()) continue;
         stack.push_back({element, true});
         for (const dom::Node* c = element->getLastChild(); c; c = c->getPreviousSibling()) stack.push_back({c, false});
     }

@@ -5,18 +5,6 @@
 
 namespace zohost {
 
-namespace {
-
-// HTML's elements without content. Every other element is written with its end tag,
-// also when it is empty, so that the page reads the same as XML and as HTML.
-bool isVoid(const CString& tag) {
-    for (const char16_t* v : {u"img", u"br", u"hr", u"input", u"meta", u"link", u"area", u"base", u"col", u"wbr"})
-        if (tag == v) return true;
-    return false;
-}
-
-}  // namespace
-
 CString xhtmlOf(const dom::Document& document) {
     struct Frame {
         const dom::Node* node;
@@ -39,7 +27,9 @@ CString xhtmlOf(const dom::Document& document) {
             continue;
         }
         CString start = element->getStartTag();
-        if (!element->hasChildNodes() && isVoid(element->getTagName())) {
+        // Every element but the void ones is written with its end tag, also when it
+        // is empty, so that the page reads the same as XML and as HTML.
+        if (!element->hasChildNodes() && dom::isVoidElement(element->getTagName())) {
             // "<img ...>" becomes "<img .../>".
             out += start.Left(start.GetLength() - 1) + u"/>";
             continue;

@@ -7,10 +7,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include <unistd.h>
 
-#include "site/site_paths.h"
+#include "output/folder_swap.h"
 #include "output/staged_folder.h"
+#include "site/site_paths.h"
 
 namespace zohost {
 
@@ -61,7 +61,7 @@ void writeThemeZip(const fs::path& folder, const std::string& name, const fs::pa
     std::sort(entries.begin(), entries.end());
 
     fs::path temporary = file;
-    temporary += ".zohost-tmp-" + std::to_string(getpid());
+    temporary += ".zohost-tmp-" + std::to_string(currentProcessId());
     std::error_code ec;
     fs::remove(temporary, ec);
     int error = 0;

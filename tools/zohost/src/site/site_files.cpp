@@ -6,12 +6,12 @@
 #include <memory>
 
 #include "output/file_errors.h"
+#include "output/folder_swap.h"
 #include "site/site_error.h"
 #include "site/site_paths.h"
 
 #if defined(_WIN32)
 #include <windows.h>
-#include <process.h>
 #else
 #include <cerrno>
 #include <cstring>
@@ -25,14 +25,6 @@ namespace zohost {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string pid() {
-#if defined(_WIN32)
-    return std::to_string(_getpid());
-#else
-    return std::to_string(getpid());
-#endif
-}
 
 #if defined(_WIN32)
 
@@ -232,7 +224,7 @@ bool replaceSiteFile(const fs::path& folder, const std::string& relative, const 
         return false;
     }
     fs::path aside = path;
-    aside += ".zohost-new-" + pid();
+    aside += ".zohost-new-" + std::to_string(currentProcessId());
 #if defined(_WIN32)
     DeleteFileW(aside.c_str());  // one left by a run that died (a link is removed, not followed)
     Handle file;
