@@ -7,7 +7,6 @@
 #include <stdexcept>
 #include <vector>
 
-
 #include "output/folder_swap.h"
 #include "output/staged_folder.h"
 #include "site/site_paths.h"
