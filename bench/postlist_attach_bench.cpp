@@ -1,134 +1,135 @@
-// Attaching a post list to a large site (site form, title view, 10 posts per page,
-// a display filter of two entries, sorted by title), beside a baseline that does
-// only the work no attach can avoid: copy the site's list, test the same filter
-// against the same taxonomy maps and sort with std::stable_sort.
+// Attaching a post list (site form, title view) to a large site, against the
+// same-output floor (PostListFloor.h), and the memory that re-attaching costs.
+//
+// Each iteration of BM_AttachVsFloor re-attaches the part and builds the floor's
+// preview, in alternating order, timing each: the pair shares the machine's state,
+// so other load moves both. The iteration time is the attach's; the counters give
+// the floor's time and the ratio attach / floor of the summed times. Before the
+// first iteration, the part's view and the floor's are compared as markup: a case
+// whose outputs differ is reported as an error, not timed.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
-#include <algorithm>
-#include <map>
-#include <memory>
-#include <string_view>
-#include <vector>
+#include <chrono>
 
-#include "host/ZoDomUtil.h"
-#include "host/ZoEngineer.h"
-#include "host/ZoSite.h"
-#include "parts/postlist/ZoPartPostList.h"
-#include "plugin/src/templates/part_templates.h"
+#include "BenchSite.h"
+#include "PostListFloor.h"
+#include "host/ZoPart.h"
+#include "host/ZoPartTemplate.h"
 
 namespace {
 
-const char16_t* const kAreas[] = {u"tokyo", u"osaka", u"kyoto", u"nagoya"};
-const char16_t* const kTopics[] = {u"sports", u"music", u"food"};
+using Clock = std::chrono::steady_clock;
 
-// A site with n posts of "news" and a page holding one post list element.
-struct BenchSite {
-    explicit BenchSite(int n) {
-        CZoPage* listPage = site.addPage(std::make_unique<CZoPage>());
-        listPage->setHtmlFileName(u"news\\index.html");
-        site.postList(u"news").addPage(listPage);
-        unsigned seed = 12345;
-        for (int i = 0; i < n; ++i) {
-            seed = seed * 1103515245u + 12345u;
-            auto post = std::make_unique<CZoPost>();
-            // Titles in scrambled order, with duplicates, so that the sort has work and ties.
-            post->setTitle(CString::Formatted(u"Post title %d", static_cast<int>((seed >> 8) % static_cast<unsigned>(n))));
-            post->setHtmlFileName(CString::Formatted(u"news\\p%d.html", i));
-            post->setDate(1584273600LL + i);
-            post->setTaxonomyValues(u"area", CString(kAreas[i % 4]) + u", " + kAreas[(i / 4) % 4]);
-            post->setTaxonomyValues(u"topic", kTopics[(i / 3) % 3]);
-            site.postList(u"news").addPage(site.addPage(std::move(post)));
-        }
-        body = document.createElement(u"body");
-        document.appendChild(body);
-        element = CZoDomUtil::addElement(body, u"div");
-        dom::Element* settings = CZoDomUtil::addElement(element, u"post-list");
-        settings->setAttribute(u"post-type", u"news");
-        settings->setAttribute(u"view-type", u"title");
-        settings->setAttribute(u"title", u"News");
-        settings->setAttribute(u"posts-per-page", u"10");
-        settings->setAttribute(u"category-name", u"tokyo,sports;topic");
-        settings->setAttribute(u"orderby", u"title");
-        settings->setAttribute(u"order", u"ASC");
-    }
-
-    CZoSite site;
-    dom::Document document;
-    dom::Element* body = nullptr;
-    dom::Element* element = nullptr;
-};
-
-BenchSite& siteOf(int n) {
-    static std::map<int, std::unique_ptr<BenchSite>> sites;
-    auto& s = sites[n];
-    if (!s) s = std::make_unique<BenchSite>(n);
-    return *s;
+PostListCase caseOf(const benchmark::State& state) {
+    return {static_cast<int>(state.range(0)), state.range(1) == 0, state.range(2) == 0, static_cast<int>(state.range(3)),
+            static_cast<int>(state.range(4))};
 }
 
-void prepareEngineer() {
-    CZoEngineer* engineer = CZoEngineer::createInstance();
-    if (!engineer->getPostType(u"news")) {
-        engineer->registerPartTemplate(new CZoPartTemplatePostList);
-        engineer->addUserPostType(u"news", u"ニュース", u"area");
-        engineer->addUserTaxonomy(u"news", u"area", u"地域", CategoryMap(), true);
-        engineer->addUserTaxonomy(u"news", u"topic", u"話題", CategoryMap(), false);
-    }
+CZoPart* newPostList() {
+    prepareBenchEngineer();
+    return CZoEngineer::getInstance()->getPartTemplate(u"wp-post-list")->createPart(nullptr);
 }
 
-void BM_AttachPostList(benchmark::State& state) {
-    prepareEngineer();
-    BenchSite& s = siteOf(static_cast<int>(state.range(0)));
-    const CZoPartTemplate* t = CZoEngineer::getInstance()->getPartTemplate(u"wp-post-list");
+void BM_AttachVsFloor(benchmark::State& state) {
+    const PostListCase c = caseOf(state);
+    BenchSite& s = BenchSite::of(c.posts);
+    dom::Element* element = s.elementFor(c);
     CErrorInfo errors;
-    for (auto _ : state) {
-        CZoPart* part = t->createPart(nullptr);
-        const bool shown = part->attach(s.element, &s.document, &s.site, &errors);
-        benchmark::DoNotOptimize(shown);
+    CZoPart* part = newPostList();
+    dom::Document floorDocument;
+
+    part->attach(element, &s.document, &s.site, &errors);
+    dom::Element* floorView = buildFloorPreview(s, c, floorDocument, part->getPartId());
+    const bool same = part->getViewElement() && dom::serialize(part->getViewElement()) == dom::serialize(floorView);
+    floorDocument.destroyNode(floorView);
+    if (!same) {
+        state.SkipWithError("the floor's preview differs from the part's");
         part->detach();
         part->release();
+        return;
     }
-    state.SetComplexityN(state.range(0));
-}
 
-// The baseline's own filter test: every entry's value among the trimmed
-// comma-separated values of its taxonomy.
-bool hasValue(std::u16string_view values, std::u16string_view value) {
-    for (std::size_t start = 0; start <= values.size();) {
-        std::size_t end = values.find(u',', start);
-        if (end == std::u16string_view::npos) end = values.size();
-        std::u16string_view piece = values.substr(start, end - start);
-        while (!piece.empty() && CString::isSpace(piece.front())) piece.remove_prefix(1);
-        while (!piece.empty() && CString::isSpace(piece.back())) piece.remove_suffix(1);
-        if (piece == value) return true;
-        start = end + 1;
-    }
-    return false;
-}
-
-void BM_Baseline(benchmark::State& state) {
-    BenchSite& s = siteOf(static_cast<int>(state.range(0)));
-    const std::pair<CString, CString> filters[] = {{u"area", u"tokyo"}, {u"topic", u"sports"}};
+    Clock::duration attachTime{};
+    Clock::duration floorTime{};
+    bool floorFirst = false;
     for (auto _ : state) {
-        std::vector<CZoPage*> pages = s.site.getPostList(u"news")->pages();
-        pages.erase(pages.begin());
-        std::erase_if(pages, [&](CZoPage* page) {
-            const auto& taxonomies = static_cast<CZoPost*>(page)->taxonomies();
-            for (const auto& [taxonomy, value] : filters) {
-                auto it = taxonomies.find(taxonomy);
-                if (it == taxonomies.end() || !hasValue(it->second.view(), value.view())) return true;
-            }
-            return false;
-        });
-        std::stable_sort(pages.begin(), pages.end(),
-                         [](const CZoPage* a, const CZoPage* b) { return a->getTitle() < b->getTitle(); });
-        benchmark::DoNotOptimize(pages.data());
+        auto timeAttach = [&] {
+            const Clock::time_point t0 = Clock::now();
+            part->detach();
+            benchmark::DoNotOptimize(part->attach(element, &s.document, &s.site, &errors));
+            return Clock::now() - t0;
+        };
+        auto timeFloor = [&] {
+            const Clock::time_point t0 = Clock::now();
+            dom::Element* view = buildFloorPreview(s, c, floorDocument, part->getPartId());
+            benchmark::DoNotOptimize(view);
+            floorDocument.destroyNode(view);  // as the part's re-attach frees its old view
+            return Clock::now() - t0;
+        };
+        Clock::duration a{};
+        Clock::duration f{};
+        if (floorFirst) {
+            f = timeFloor();
+            a = timeAttach();
+        } else {
+            a = timeAttach();
+            f = timeFloor();
+        }
+        floorFirst = !floorFirst;
+        attachTime += a;
+        floorTime += f;
+        state.SetIterationTime(std::chrono::duration<double>(a).count());
     }
-    state.SetComplexityN(state.range(0));
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["floor_ms"] = std::chrono::duration<double, std::milli>(floorTime).count() / iterations;
+    state.counters["ratio"] = std::chrono::duration<double>(attachTime).count() /
+                              std::chrono::duration<double>(floorTime).count();
+    part->detach();
+    part->release();
+}
+
+// sizes x order key (0 title, 1 date) x direction (0 ASC, 1 DESC) x filter entries, 10 per page.
+void attachCases(benchmark::internal::Benchmark* b) {
+    for (long n : {1000L, 10000L, 100000L, 1000000L})
+        for (long key : {0L, 1L})
+            for (long descending : {0L, 1L})
+                for (long filters : {0L, 1L, 2L}) b->Args({n, key, descending, filters, 10});
+}
+
+// Heap bytes that 10,000 re-attaches of one post list leave behind (glibc's count of
+// bytes in use), and the page document's node count before and after.
+void BM_ReattachMemory(benchmark::State& state) {
+    const PostListCase c{1000, true, true, 2, 10};
+    BenchSite& s = BenchSite::of(c.posts);
+    dom::Element* element = s.elementFor(c);
+    CErrorInfo errors;
+    CZoPart* part = newPostList();
+    part->attach(element, &s.document, &s.site, &errors);
+    const std::size_t nodesBefore = s.document.getNodeCount();
+    const std::size_t bytesBefore = mallinfo2().uordblks;
+    for (auto _ : state) {
+        for (int i = 0; i < 10000; ++i) {
+            part->detach();
+            part->attach(element, &s.document, &s.site, &errors);
+        }
+    }
+    const double bytesAfter = static_cast<double>(mallinfo2().uordblks);
+    state.counters["bytes_left"] = bytesAfter - static_cast<double>(bytesBefore);
+    state.counters["nodes_before"] = static_cast<double>(nodesBefore);
+    state.counters["nodes_after"] = static_cast<double>(s.document.getNodeCount());
+    part->detach();
+    part->release();
 }
 
 }  // namespace
 
-BENCHMARK(BM_AttachPostList)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN);
-BENCHMARK(BM_Baseline)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN);
+BENCHMARK(BM_AttachVsFloor)
+    ->Apply(attachCases)
+    ->ArgNames({"posts", "date", "desc", "filters", "per_page"})
+    ->UseManualTime()
+    ->MinTime(0.2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReattachMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

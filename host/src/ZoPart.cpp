@@ -35,6 +35,11 @@ void CZoPart::accept(CZoPartVisitor* visitor) {
 }
 
 bool CZoPart::attach(dom::Element* element, dom::Document* document, CZoSite* site, CErrorInfo* errorInfo) {
+    if (m_detachedView && document && document == m_detachedViewDocument &&
+        document->getSerial() == m_detachedViewSerial)
+        document->destroyNode(m_detachedView);
+    m_detachedView = nullptr;
+    m_detachedViewDocument = nullptr;
     m_element = element;
     m_document = document;
     m_site = site;
@@ -47,6 +52,11 @@ bool CZoPart::attach(dom::Element* element, dom::Document* document, CZoSite* si
 
 void CZoPart::detach() {
     m_attached = false;
+    if (m_view) {
+        m_detachedView = m_view;
+        m_detachedViewDocument = m_view->getOwnerDocument();
+        m_detachedViewSerial = m_detachedViewDocument->getSerial();
+    }
     m_view = nullptr;
 }
 

@@ -26,10 +26,11 @@ void CZoPartTextBase::_updateEmptyState(CZoUpdateState*) {}
 void CZoPartTextBase::_copyContentToView() {
     dom::Element* view = getViewElement();
     if (!view) return;
-    view->removeAllChildren();
+    // The copies made before are the view's own: free them rather than let them pile up.
+    dom::Document* target = view->getOwnerDocument();
+    while (dom::Node* old = view->getFirstChild()) target->destroyNode(old);
     dom::Element* content = getElement();
     if (!content) return;
-    dom::Document* target = view->getOwnerDocument();
     for (dom::Node* n = content->getFirstChild(); n; n = n->getNextSibling())
         view->appendChild(target->importNode(n, true));
 }

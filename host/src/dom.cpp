@@ -122,18 +122,48 @@ Element* Element::getNextSiblingElement() const {
 
 // ---- Document --------------------------------------------------------------
 
+namespace {
+std::uint64_t nextDocumentSerial() {
+    static std::uint64_t serial = 0;
+    return ++serial;
+}
+}  // namespace
+
+Document::Document() : Node(this), m_serial(nextDocumentSerial()) {}
+
 Document::~Document() = default;
 
-Element* Document::createElement(const CString& tag) {
-    auto* e = new Element(this, tag);
-    m_nodes.emplace_back(e);
-    return e;
+template <class T>
+T* Document::adopt(T* node) {
+    node->m_slot = m_nodes.size();
+    m_nodes.emplace_back(node);
+    return node;
 }
 
-Text* Document::createTextNode(const CString& data) {
-    auto* t = new Text(this, data);
-    m_nodes.emplace_back(t);
-    return t;
+Element* Document::createElement(const CString& tag) { return adopt(new Element(this, tag)); }
+
+Text* Document::createTextNode(const CString& data) { return adopt(new Text(this, data)); }
+
+void Document::destroyNode(Node* node) {
+    if (!node || node == this || node->m_owner != this) return;
+    if (node->m_parent) node->m_parent->removeChild(node);
+    // Collect first: a node's links are read before it is freed. Pre-order, no recursion.
+    std::vector<Node*> doomed;
+    for (Node* n = node; n;) {
+        doomed.push_back(n);
+        if (n->m_firstChild) { n = n->m_firstChild; continue; }
+        while (n != node && !n->m_next) n = n->m_parent;
+        n = n == node ? nullptr : n->m_next;
+    }
+    for (Node* n : doomed) {
+        const std::size_t slot = n->m_slot;
+        std::unique_ptr<Node> owned = std::move(m_nodes[slot]);
+        if (slot + 1 != m_nodes.size()) {
+            m_nodes[slot] = std::move(m_nodes.back());
+            m_nodes[slot]->m_slot = slot;
+        }
+        m_nodes.pop_back();
+    }
 }
 
 Node* Document::importNode(const Node* node, bool deep) {

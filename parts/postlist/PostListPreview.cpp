@@ -62,7 +62,7 @@ bool PostListPreview::build(dom::Document* document, CErrorInfo* errorInfo) {
     dom::Element* heading = CZoDomUtil::addElement(view, u"h3");
     addLink(heading, working.headingLink, m_part.m_title);
 
-    addEntries(view, working.pages, errorInfo);
+    addEntries(view, working, errorInfo);
 
     if (m_wordPress && m_part.m_pagination)
         addNavigation(view);
@@ -71,13 +71,13 @@ bool PostListPreview::build(dom::Document* document, CErrorInfo* errorInfo) {
     return true;
 }
 
-void PostListPreview::addEntries(dom::Element* view, std::vector<CZoPage*>& pages, CErrorInfo* errorInfo) {
+void PostListPreview::addEntries(dom::Element* view, const PostListWorkingList& working, CErrorInfo* errorInfo) {
     std::vector<CZoPage*> entries;
     if (m_wordPress) {
         const int count = m_part.m_postsPerPage < 1 ? kSampleEntryCount : std::min(m_part.m_postsPerPage, kMaxSampleEntryCount);
         entries.assign(static_cast<std::size_t>(count), nullptr);
     } else {
-        if (pages.empty()) {
+        if (working.empty) {
             addTextElement(view, u"p", u"投稿記事がありません。", u"postlist-nopost");
             return;
         }
@@ -85,11 +85,7 @@ void PostListPreview::addEntries(dom::Element* view, std::vector<CZoPage*>& page
         CZoEngineer* engineer = CZoEngineer::getInstance();
         parseFilterText(m_part.m_displayFilter, filters,
                         engineer ? engineer->getPostType(m_part.m_postType) : nullptr);
-        applyFilters(pages, filters);
-        sortByOrderKey(pages, m_part.m_orderKey, m_part.m_order);
-        const int perPage = m_part.m_postsPerPage;
-        if (perPage > 0 && static_cast<std::size_t>(perPage) <= pages.size()) pages.resize(static_cast<std::size_t>(perPage));
-        entries = std::move(pages);
+        entries = selectShownPages(working, filters, m_part.m_orderKey, m_part.m_order, m_part.m_postsPerPage);
     }
 
     dom::Element* container = view;

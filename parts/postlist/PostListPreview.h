@@ -11,6 +11,7 @@ class CErrorInfo;
 class CZoPage;
 class CZoPageList;
 class CZoPartPostList;
+struct PostListWorkingList;
 
 class PostListPreview {
 public:
@@ -29,7 +30,7 @@ public:
     static void addRichSample(dom::Node* node);
 
 private:
-    void addEntries(dom::Element* view, std::vector<CZoPage*>& pages, CErrorInfo* errorInfo);
+    void addEntries(dom::Element* view, const PostListWorkingList& working, CErrorInfo* errorInfo);
     void addEntry(dom::Element* container, CZoPage* page, CErrorInfo* errorInfo);
     void addFooterItems(dom::Element* footer, CZoPage* page);
     void addNavigation(dom::Element* view);

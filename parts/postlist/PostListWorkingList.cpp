@@ -1,24 +1,42 @@
 // Building, filtering and ordering a post list's working list.
 #include "parts/postlist/PostListWorkingList.h"
 
-#include <algorithm>
+#include <cstdint>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 
 #include "host/KavCommon.h"
 #include "host/ZoPageList.h"
-#include "parts/postlist/PostListMergeSort.h"
+#include "parts/postlist/PostListMergeSelect.h"
+
+namespace {
+
+// A null entry has nothing to show either; it goes with the hidden pages.
+bool isShown(const CZoPage* page) { return page && !page->isHidden(); }
+
+// The page as a post, or null. Pages of a post list are posts nearly always; their
+// exact type is checked first, which costs less than a cast that searches the bases.
+CZoPost* asPost(CZoPage* page) {
+    if (typeid(*page) == typeid(CZoPost)) return static_cast<CZoPost*>(page);
+    return dynamic_cast<CZoPost*>(page);
+}
+
+}  // namespace
 
 PostListWorkingList buildWorkingList(const CZoPageList* list) {
     PostListWorkingList working;
-    if (list) working.pages = list->pages();
-    if (!working.pages.empty() && working.pages.front()) {
-        CString link = working.pages.front()->getHtmlFileName();
+    working.list = list;
+    if (!list || list->pages().empty()) return working;
+    const std::vector<CZoPage*>& pages = list->pages();
+    std::size_t first = 0;
+    if (pages.front()) {
+        CString link = pages.front()->getHtmlFileName();
         conv_std_path(link);
         working.headingLink = link;
-        working.pages.erase(working.pages.begin());
+        first = 1;
     }
-    // A null entry has nothing to show either; it goes with the hidden pages.
-    std::erase_if(working.pages, [](const CZoPage* page) { return !page || page->isHidden(); });
+    for (std::size_t i = first; i < pages.size() && working.empty; ++i) working.empty = !isShown(pages[i]);
     return working;
 }
 
@@ -28,6 +46,8 @@ bool isTrimmedSpace(char16_t ch) { return CString::isSpace(ch); }
 
 // True when one of the comma-separated values, trimmed, equals value.
 bool valuesContain(std::u16string_view values, std::u16string_view value) {
+    // Most posts fail a filter: values that do not even hold the text are out at once.
+    if (values.find(value) == std::u16string_view::npos) return false;
     std::size_t start = 0;
     while (start <= values.size()) {
         std::size_t end = values.find(u',', start);
@@ -53,42 +73,139 @@ bool passesFilters(const CZoPost& post, const std::vector<FilterRow>& filters) {
     return true;
 }
 
-void applyFilters(std::vector<CZoPage*>& pages, const std::vector<FilterRow>& filters) {
-    if (filters.empty()) return;
-    std::erase_if(pages, [&filters](CZoPage* page) {
-        const CZoPost* post = dynamic_cast<const CZoPost*>(page);
-        return post && !passesFilters(*post, filters);
-    });
+namespace {
+
+// A post with its sort key beside it, so that the ordering reads no post object.
+template <class Key>
+struct KeyedPost {
+    Key key;
+    CZoPost* post;
+};
+
+// What the pass over the list found: the posts that passed, keyed, and the pages
+// that are not posts with their positions among the pages kept.
+template <class Key>
+struct Kept {
+    std::vector<KeyedPost<Key>> posts;
+    std::vector<std::pair<std::size_t, CZoPage*>> others;
+    std::size_t size() const { return posts.size() + others.size(); }
+};
+
+// The pass reads a few fields of every page, and the pages lie all over the heap:
+// asking for a page's memory some pages ahead lets the reads of several pages overlap.
+constexpr std::size_t kPrefetchDistance = 8;
+
+void prefetchPage(const CZoPage* page) {
+    const char* bytes = reinterpret_cast<const char*>(page);
+    for (std::size_t offset = 0; offset < sizeof(CZoPost); offset += 64) __builtin_prefetch(bytes + offset);
 }
 
-void sortByOrderKey(std::vector<CZoPage*>& pages, const CString& orderKey, const CString& order) {
-    const bool byTitle = orderKey == u"title";
-    if (!byTitle && orderKey != u"date") return;
-    const bool ascending = order == u"ASC";
+// Titles are compared by their characters, which lie elsewhere again: once a page has
+// arrived, its title's characters are asked for too, a few pages before the pass
+// hands the title to the selection.
+constexpr std::size_t kTitleDistance = 4;
 
-    // Only posts are ordered; anything else stays where it stands.
-    std::vector<std::size_t> positions;
-    std::vector<CZoPost*> posts;
-    positions.reserve(pages.size());
-    posts.reserve(pages.size());
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (CZoPost* post = dynamic_cast<CZoPost*>(pages[i])) {
-            positions.push_back(i);
-            posts.push_back(post);
+template <class Key>
+void prefetchKey(const std::vector<CZoPage*>& pages, std::size_t i) {
+    if constexpr (std::is_same_v<Key, std::u16string_view>) {
+        if (i + kTitleDistance >= pages.size()) return;
+        const CZoPage* page = pages[i + kTitleDistance];
+        if (page) __builtin_prefetch(page->getTitle().view().data());
+    }
+}
+
+// offer(item, position) sees each kept post as it is kept.
+template <class Key, class KeyOf, class Offer>
+Kept<Key> collect(const PostListWorkingList& working, const std::vector<FilterRow>& filters, KeyOf keyOf,
+                  Offer offer) {
+    Kept<Key> kept;
+    if (working.empty) return kept;
+    const std::vector<CZoPage*>& pages = working.list->pages();
+    kept.posts.reserve(pages.size());
+    for (std::size_t i = pages.front() ? 1 : 0; i < pages.size(); ++i) {
+        if (i + kPrefetchDistance < pages.size() && pages[i + kPrefetchDistance])
+            prefetchPage(pages[i + kPrefetchDistance]);
+        prefetchKey<Key>(pages, i);
+        CZoPage* page = pages[i];
+        if (!isShown(page)) continue;
+        if (CZoPost* post = asPost(page)) {
+            if (filters.empty() || passesFilters(*post, filters)) {
+                kept.posts.push_back({keyOf(*post), post});
+                offer(kept.posts.back(), static_cast<std::uint32_t>(kept.posts.size() - 1));
+            }
+        } else {
+            kept.others.emplace_back(kept.size(), page);
         }
     }
+    return kept;
+}
 
-    if (byTitle) {
-        if (ascending)
-            postListMergeSort(posts, [](const CZoPost* l, const CZoPost* r) { return l->getTitle() <= r->getTitle(); });
-        else
-            postListMergeSort(posts, [](const CZoPost* l, const CZoPost* r) { return l->getTitle() > r->getTitle(); });
-    } else {
-        if (ascending)
-            postListMergeSort(posts, [](const CZoPost* l, const CZoPost* r) { return l->getDate() <= r->getDate(); });
-        else
-            postListMergeSort(posts, [](const CZoPost* l, const CZoPost* r) { return l->getDate() > r->getDate(); });
+// The first count pages of the kept ones: posts in the order's positions, the
+// other pages where they stood.
+template <class Key>
+std::vector<CZoPage*> compose(const Kept<Key>& kept, std::size_t count, const std::vector<std::uint32_t>* order) {
+    std::vector<CZoPage*> shown;
+    shown.reserve(count);
+    std::size_t nextPost = 0;
+    std::size_t nextOther = 0;
+    while (shown.size() < count) {
+        if (nextOther < kept.others.size() && kept.others[nextOther].first == shown.size()) {
+            shown.push_back(kept.others[nextOther++].second);
+        } else {
+            const std::size_t p = order ? (*order)[nextPost] : nextPost;
+            shown.push_back(kept.posts[p].post);
+            ++nextPost;
+        }
     }
+    return shown;
+}
 
-    for (std::size_t i = 0; i < posts.size(); ++i) pages[positions[i]] = posts[i];
+std::size_t shownCount(std::size_t kept, int perPage) {
+    return perPage > 0 && static_cast<std::size_t>(perPage) <= kept ? static_cast<std::size_t>(perPage) : kept;
+}
+
+// The strict order of the direction on keyed posts.
+template <class Key>
+struct Earlier {
+    bool ascending;
+    bool operator()(const KeyedPost<Key>& a, const KeyedPost<Key>& b) const {
+        return ascending ? a.key < b.key : b.key < a.key;
+    }
+};
+
+// A short page is followed while the list is built (PostListFirstEntriesTracker);
+// longer ones are left to the selection's own passes.
+constexpr int kTrackedPageLimit = 256;
+
+template <class Key, class KeyOf>
+std::vector<CZoPage*> selectByKey(const PostListWorkingList& working, const std::vector<FilterRow>& filters,
+                                  bool ascending, int perPage, KeyOf keyOf) {
+    using Item = KeyedPost<Key>;
+    const Earlier<Key> earlier{ascending};
+    const std::size_t tracked = perPage > 0 && perPage <= kTrackedPageLimit ? static_cast<std::size_t>(perPage) : 0;
+    PostListFirstEntriesTracker<Item, Earlier<Key>> tracker(tracked, earlier);
+    const Kept<Key> kept =
+        collect<Key>(working, filters, keyOf, [&tracker](const Item& item, std::uint32_t p) { tracker.offer(item, p); });
+    const std::size_t count = shownCount(kept.size(), perPage);
+    std::size_t postsShown = count;
+    for (const auto& other : kept.others) postsShown -= other.first < count ? 1 : 0;
+    const std::vector<std::uint32_t> order = postListMergeSortFirst(kept.posts, postsShown, ascending, earlier, &tracker);
+    return compose(kept, count, &order);
+}
+
+}  // namespace
+
+std::vector<CZoPage*> selectShownPages(const PostListWorkingList& working, const std::vector<FilterRow>& filters,
+                                       const CString& orderKey, const CString& order, int perPage) {
+    const bool ascending = order == u"ASC";
+    if (orderKey == u"title")
+        return selectByKey<std::u16string_view>(working, filters, ascending, perPage,
+                                                [](const CZoPost& post) { return post.getTitle().view(); });
+    if (orderKey == u"date")
+        return selectByKey<std::int64_t>(working, filters, ascending, perPage,
+                                         [](const CZoPost& post) { return post.getDate(); });
+    struct None {};
+    const Kept<None> kept =
+        collect<None>(working, filters, [](const CZoPost&) { return None{}; }, [](const KeyedPost<None>&, std::uint32_t) {});
+    return compose(kept, shownCount(kept.size(), perPage), nullptr);
 }

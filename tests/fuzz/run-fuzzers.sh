@@ -15,7 +15,7 @@
 # check that the test command makes; it fails when any input fails.
 #
 # TARGET is a target's name without "_fuzzer" (postlist_page, filter_text,
-# theme_code, site_reader); default: every target that was built.
+# theme_code, site_reader, merge_select); default: every target that was built.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD

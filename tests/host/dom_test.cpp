@@ -77,3 +77,37 @@ TEST(Dom, EditBracketsNest) {
     EXPECT_EQ(doc.getCompletedEdits(), 1);
     EXPECT_EQ(doc.getEditDepth(), 0);
 }
+
+TEST(Dom, DestroyNodeFreesTheSubtreeAndLeavesTheRest) {
+    Document doc, other;
+    Element* root = doc.createElement(u"root");
+    doc.appendChild(root);
+    Element* first = CZoDomUtil::addElement(root, u"first");
+    Element* doomed = CZoDomUtil::addElement(root, u"doomed");
+    Element* last = CZoDomUtil::addElement(root, u"last");
+    CZoDomUtil::addText(CZoDomUtil::addElement(doomed, u"p"), u"gone");
+    CZoDomUtil::addElement(doomed, u"q");
+    CZoDomUtil::addText(first, u"kept");
+    Element* loose = doc.createElement(u"loose");  // created after: it takes a freed slot's place
+    ASSERT_EQ(doc.getNodeCount(), 9u);
+
+    doc.destroyNode(doomed);
+    EXPECT_EQ(doc.getNodeCount(), 5u);
+    EXPECT_EQ(dom::serialize(root).toUtf8(), "<root><first>kept</first><last></last></root>");
+    EXPECT_EQ(first->getNextSibling(), last);
+    EXPECT_EQ(last->getPreviousSibling(), first);
+
+    // Nodes that stay can still be freed afterwards, whatever their place in the store.
+    doc.destroyNode(loose);
+    doc.destroyNode(first);
+    EXPECT_EQ(doc.getNodeCount(), 2u);
+    EXPECT_EQ(dom::serialize(root).toUtf8(), "<root><last></last></root>");
+
+    Element* foreign = other.createElement(u"x");
+    doc.destroyNode(foreign);
+    doc.destroyNode(&doc);
+    doc.destroyNode(nullptr);
+    EXPECT_EQ(doc.getNodeCount(), 2u) << "another document's node and the document itself are refused";
+    EXPECT_EQ(other.getNodeCount(), 1u);
+    EXPECT_NE(doc.getSerial(), other.getSerial());
+}

@@ -63,7 +63,9 @@ public:
     virtual bool isHiddenInOutline() const;    // 10
 
     virtual void accept(CZoPartVisitor* visitor);
-    // Records element, document and site, runs _attach and answers its result.
+    // Records element, document and site, runs _attach and answers its result. The
+    // view of the part's previous attach, when it was detached since and lives in
+    // document, is freed first (with the views of child parts placed inside it).
     virtual bool attach(dom::Element* element, dom::Document* document, CZoSite* site, CErrorInfo* errorInfo);
     virtual void detach();
     // Base: when the part's element changed, rebuilds the view.
@@ -161,6 +163,11 @@ private:
     CZoPart* m_parent;
     dom::Element* m_element = nullptr;
     dom::Element* m_view = nullptr;
+    // The view the last detach let go of, freed when the part is attached again to
+    // the same document (the serial tells a new document at the same address apart).
+    dom::Element* m_detachedView = nullptr;
+    dom::Document* m_detachedViewDocument = nullptr;
+    std::uint64_t m_detachedViewSerial = 0;
     dom::Document* m_document = nullptr;
     CZoSite* m_site = nullptr;
     CErrorInfo* m_errorInfo = nullptr;

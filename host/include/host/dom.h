@@ -1,9 +1,10 @@
 // The editor's document tree: documents, elements and text nodes.
 //
-// A Document owns every node it creates, for the document's whole life; parent and
-// sibling links are plain pointers. Removing a node only unlinks it, so pointers
-// that parts keep to elements of their page stay valid while the page exists, and
-// freeing a document of any depth never recurses.
+// A Document owns every node it creates; parent and sibling links are plain pointers.
+// Removing a node only unlinks it, so pointers that parts keep to elements of their
+// page stay valid while the page exists. Only destroyNode frees nodes before the
+// document dies: a part frees the view it replaces that way, so that rebuilding a
+// view does not grow the document. Freeing a document of any depth never recurses.
 #pragma once
 
 #include <cstdint>
@@ -83,9 +84,11 @@ protected:
     explicit Node(Document* owner) : m_owner(owner) {}
 
 private:
+    friend class Document;
     bool isAncestorOrSelf(const Node* other) const;
 
     Document* m_owner;
+    std::size_t m_slot = 0;  // index in the owner's node store
     Node* m_parent = nullptr;
     Node* m_firstChild = nullptr;
     Node* m_lastChild = nullptr;
@@ -145,7 +148,7 @@ private:
 
 class Document : public Node {
 public:
-    Document() : Node(this) {}
+    Document();
     ~Document() override;
 
     NodeType getNodeType() const override { return DOCUMENT_NODE; }
@@ -158,6 +161,14 @@ public:
 
     Element* getDocumentElement() const;
 
+    // Unlinks node and frees it with everything below it. Every pointer to those nodes
+    // becomes invalid. Nodes of another document and the document itself are refused.
+    void destroyNode(Node* node);
+    // The nodes the document holds, linked or not (the document itself not counted).
+    std::size_t getNodeCount() const { return m_nodes.size(); }
+    // Tells documents apart, also one that lives where a destroyed one lived.
+    std::uint64_t getSerial() const { return m_serial; }
+
     // The host's edit bracket: changes between beginEdit and the matching endEdit are
     // one undoable step. Brackets nest; an edit counts when the outermost one closes.
     void beginEdit();
@@ -166,7 +177,11 @@ public:
     int getCompletedEdits() const { return m_completedEdits; }
 
 private:
+    template <class T>
+    T* adopt(T* node);
+
     std::vector<std::unique_ptr<Node>> m_nodes;
+    std::uint64_t m_serial;
     int m_editDepth = 0;
     int m_completedEdits = 0;
 };

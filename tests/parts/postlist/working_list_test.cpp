@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "host/ZoPageList.h"
+#include "parts/postlist/PostListMergeSort.h"
 #include "parts/postlist/PostListWorkingList.h"
 
 namespace {
@@ -41,6 +43,16 @@ std::string labels(const std::vector<CZoPage*>& pages) {
     return out;
 }
 
+// The pages a list of the given pages (after a list page) shows.
+std::vector<CZoPage*> shown(const std::vector<CZoPage*>& pages, const std::vector<FilterRow>& filters,
+                            const CString& orderKey = u"", const CString& order = u"", int perPage = 0) {
+    CZoPage listPage;
+    CZoPageList list;
+    list.addPage(&listPage);
+    for (CZoPage* page : pages) list.addPage(page);
+    return selectShownPages(buildWorkingList(&list), filters, orderKey, order, perPage);
+}
+
 TEST(WorkingList, TakesOffTheListPageAndHiddenPages) {
     Posts posts;
     CZoPageList list;
@@ -50,16 +62,24 @@ TEST(WorkingList, TakesOffTheListPageAndHiddenPages) {
     list.addPage(posts.add("c1"));
     const PostListWorkingList working = buildWorkingList(&list);
     EXPECT_EQ(working.headingLink.toUtf8(), "list/index.html");
-    EXPECT_EQ(labels(working.pages), "a1 c1");
+    EXPECT_FALSE(working.empty);
+    EXPECT_EQ(labels(selectShownPages(working, {}, u"", u"", 0)), "a1 c1");
     EXPECT_EQ(list.getCount(), 4);  // the site's list is left alone
 
     EXPECT_EQ(buildWorkingList(nullptr).headingLink.toUtf8(), "#");
+    EXPECT_TRUE(buildWorkingList(nullptr).empty);
     CZoPageList nullFirst;
     nullFirst.addPage(nullptr);
     nullFirst.addPage(posts.add("d1"));
     const PostListWorkingList fromNull = buildWorkingList(&nullFirst);
     EXPECT_EQ(fromNull.headingLink.toUtf8(), "#");
-    EXPECT_EQ(labels(fromNull.pages), "d1");
+    EXPECT_EQ(labels(selectShownPages(fromNull, {}, u"", u"", 0)), "d1");
+
+    CZoPageList onlyHidden;
+    onlyHidden.addPage(posts.addPage("list\\index.html"));
+    onlyHidden.addPage(posts.add("e1", 0, true));
+    onlyHidden.addPage(nullptr);
+    EXPECT_TRUE(buildWorkingList(&onlyHidden).empty);
 }
 
 TEST(WorkingList, FilterKeepsPostsCarryingEveryEntry) {
@@ -92,11 +112,7 @@ TEST(WorkingList, FilterKeepsPostsCarryingEveryEntry) {
         {"whole values only", {{u"area", u"kyoto", true}}, "p5 page"},
         {"unknown taxonomy", {{u"city", u"tokyo", false}}, "page"},
     };
-    for (const Case& c : cases) {
-        std::vector<CZoPage*> filtered = pages;
-        applyFilters(filtered, c.filters);
-        EXPECT_EQ(labels(filtered), c.kept) << c.name;
-    }
+    for (const Case& c : cases) EXPECT_EQ(labels(shown(pages, c.filters)), c.kept) << c.name;
 }
 
 TEST(WorkingList, SortOrderIncludingTies) {
@@ -129,8 +145,7 @@ TEST(WorkingList, SortOrderIncludingTies) {
         Posts posts;
         std::vector<CZoPage*> pages;
         for (const std::string& label : c.input) pages.push_back(posts.add(label));
-        sortByOrderKey(pages, c.orderKey, c.order);
-        EXPECT_EQ(labels(pages), c.sorted) << c.name;
+        EXPECT_EQ(labels(shown(pages, {}, c.orderKey, c.order)), c.sorted) << c.name;
     }
 }
 
@@ -138,12 +153,84 @@ TEST(WorkingList, SortByDateAndPagesThatAreNotPosts) {
     Posts posts;
     std::vector<CZoPage*> pages{posts.add("n1", 300), posts.addPage("page"), posts.add("o1", 100), posts.add("m1", 200),
                                 posts.add("t1", 200)};
-    std::vector<CZoPage*> ascending = pages;
-    sortByOrderKey(ascending, u"date", u"ASC");
-    EXPECT_EQ(labels(ascending), "o1 page m1 t1 n1");
-    std::vector<CZoPage*> descending = pages;
-    sortByOrderKey(descending, u"date", u"DESC");
-    EXPECT_EQ(labels(descending), "n1 page t1 m1 o1");
+    EXPECT_EQ(labels(shown(pages, {}, u"date", u"ASC")), "o1 page m1 t1 n1");
+    EXPECT_EQ(labels(shown(pages, {}, u"date", u"DESC")), "n1 page t1 m1 o1");
+    // Cut to the posts per page, the page that is not a post counted where it stands.
+    EXPECT_EQ(labels(shown(pages, {}, u"date", u"ASC", 3)), "o1 page m1");
+    EXPECT_EQ(labels(shown(pages, {}, u"date", u"DESC", 1)), "n1");
+    EXPECT_EQ(labels(shown(pages, {}, u"", u"", 2)), "n1 page");
 }
 
 }  // namespace
+
+namespace {
+
+// The shown pages as the straightforward reading gives them: drop, filter, sort the
+// posts in their places with the full merge sort, cut to the posts per page.
+std::vector<CZoPage*> shownByFullSort(const std::vector<CZoPage*>& pages, const std::vector<FilterRow>& filters,
+                                      bool byTitle, bool ascending, int perPage) {
+    std::vector<CZoPage*> kept;
+    for (CZoPage* page : pages) {
+        if (!page || page->isHidden()) continue;
+        const CZoPost* post = dynamic_cast<const CZoPost*>(page);
+        if (!post || passesFilters(*post, filters)) kept.push_back(page);
+    }
+    std::vector<std::size_t> slots;
+    std::vector<CZoPost*> posts;
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        if (CZoPost* post = dynamic_cast<CZoPost*>(kept[i])) {
+            slots.push_back(i);
+            posts.push_back(post);
+        }
+    // -1, 0 or 1 as l's key is below, equal to or above r's.
+    auto compare = [byTitle](const CZoPost* l, const CZoPost* r) {
+        if (byTitle) return l->getTitle() < r->getTitle() ? -1 : l->getTitle() == r->getTitle() ? 0 : 1;
+        return l->getDate() < r->getDate() ? -1 : l->getDate() == r->getDate() ? 0 : 1;
+    };
+    if (ascending)
+        postListMergeSort(posts, [&](const CZoPost* l, const CZoPost* r) { return compare(l, r) <= 0; });
+    else
+        postListMergeSort(posts, [&](const CZoPost* l, const CZoPost* r) { return compare(l, r) > 0; });
+    for (std::size_t i = 0; i < posts.size(); ++i) kept[slots[i]] = posts[i];
+    if (perPage > 0 && static_cast<std::size_t>(perPage) <= kept.size()) kept.resize(static_cast<std::size_t>(perPage));
+    return kept;
+}
+
+}  // namespace
+
+TEST(WorkingList, ShownPagesAreTheFullSortsFirstOnes) {
+    std::mt19937 random(1224);
+    auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    for (int round = 0; round < 400; ++round) {
+        Posts posts;
+        std::vector<CZoPage*> pages;
+        const int size = 1 + pick(120);
+        const int distinct = 1 + pick(size);
+        for (int i = 0; i < size; ++i) {
+            const int kind = pick(20);
+            if (kind == 0) {
+                pages.push_back(posts.addPage("page" + std::to_string(i)));
+            } else if (kind == 1) {
+                pages.push_back(nullptr);
+            } else {
+                // The title is the label's letters: few distinct ones, so that titles tie.
+                std::string title;
+                for (int v = pick(distinct); v > 0 || title.empty(); v /= 26) title += static_cast<char>('a' + v % 26);
+                CZoPost* post = posts.add(title + std::to_string(i), pick(distinct), kind == 2);
+                post->setTaxonomyValues(u"area", pick(2) ? u"tokyo, osaka" : u"kyoto");
+                pages.push_back(post);
+            }
+        }
+        const std::vector<FilterRow> filters =
+            pick(2) ? std::vector<FilterRow>{} : std::vector<FilterRow>{{u"area", u"tokyo", true}};
+        const int perPage = pick(4) == 0 ? 0 : 1 + pick(size);
+        for (bool byTitle : {true, false})
+            for (bool ascending : {true, false}) {
+                const std::vector<CZoPage*> expected = shownByFullSort(pages, filters, byTitle, ascending, perPage);
+                EXPECT_EQ(labels(shown(pages, filters, byTitle ? u"title" : u"date", ascending ? u"ASC" : u"DESC", perPage)),
+                          labels(expected))
+                    << "round " << round << (byTitle ? " title" : " date") << (ascending ? " ASC" : " DESC")
+                    << " per page " << perPage;
+            }
+    }
+}
