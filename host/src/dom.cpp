@@ -94,7 +94,7 @@ bool Element::removeAttribute(const CString& name) {
 }
 
 CString Element::getStartTag() const {
-    CString out = u"<" + m_tag;
+    CString out = u"<" + *m_tag;
     for (const auto& [key, value] : m_attributes) {
         out += u" ";
         out += key;
@@ -106,7 +106,7 @@ CString Element::getStartTag() const {
     return out;
 }
 
-CString Element::getEndTag() const { return u"</" + m_tag + u">"; }
+CString Element::getEndTag() const { return u"</" + *m_tag + u">"; }
 
 Element* Element::getFirstChildElement() const {
     for (Node* n = getFirstChild(); n; n = n->getNextSibling())
@@ -129,20 +129,17 @@ std::uint64_t nextDocumentSerial() {
 }
 }  // namespace
 
-Document::Document() : Node(this), m_serial(nextDocumentSerial()) {}
+Document::Document() : Node(this, DOCUMENT_NODE), m_serial(nextDocumentSerial()) {}
 
 Document::~Document() = default;
 
-template <class T>
-T* Document::adopt(T* node) {
-    node->m_slot = m_nodes.size();
-    m_nodes.emplace_back(node);
-    return node;
+Element* Document::createElement(const CString& tag) {
+    // Pages use a handful of names many times over: one copy of each per document.
+    const CString& name = *m_tagNames.insert(tag).first;
+    return m_elements.create(this, &name);
 }
 
-Element* Document::createElement(const CString& tag) { return adopt(new Element(this, tag)); }
-
-Text* Document::createTextNode(const CString& data) { return adopt(new Text(this, data)); }
+Text* Document::createTextNode(const CString& data) { return m_texts.create(this, data); }
 
 void Document::destroyNode(Node* node) {
     if (!node || node == this || node->m_owner != this) return;
@@ -156,13 +153,8 @@ void Document::destroyNode(Node* node) {
         n = n == node ? nullptr : n->m_next;
     }
     for (Node* n : doomed) {
-        const std::size_t slot = n->m_slot;
-        std::unique_ptr<Node> owned = std::move(m_nodes[slot]);
-        if (slot + 1 != m_nodes.size()) {
-            m_nodes[slot] = std::move(m_nodes.back());
-            m_nodes[slot]->m_slot = slot;
-        }
-        m_nodes.pop_back();
+        if (Text* t = n->asText()) m_texts.destroy(t);
+        else m_elements.destroy(n->asElement());
     }
 }
 

@@ -2,16 +2,20 @@
 //
 // A Document owns every node it creates; parent and sibling links are plain pointers.
 // Removing a node only unlinks it, so pointers that parts keep to elements of their
-// page stay valid while the page exists. Only destroyNode frees nodes before the
+// page stay valid while the page exists. Nodes are kept in the document's pools
+// (dom_node_pool.h) and carry no table of virtual functions, so that a large page
+// costs little more than its text. Only destroyNode frees nodes before the
 // document dies: a part frees the view it replaces that way, so that rebuilding a
 // view does not grow the document. Freeing a document of any depth never recurses.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "host/dom_node_pool.h"
 #include "platform/cstring.h"
 
 namespace dom {
@@ -48,9 +52,8 @@ public:
 
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
-    virtual ~Node() = default;
 
-    virtual NodeType getNodeType() const = 0;
+    NodeType getNodeType() const { return static_cast<NodeType>(m_type); }
 
     Node* getParentNode() const { return m_parent; }
     Node* getFirstChild() const { return m_firstChild; }
@@ -81,28 +84,31 @@ public:
     const Text* asText() const;
 
 protected:
-    explicit Node(Document* owner) : m_owner(owner) {}
+    Node(Document* owner, NodeType type) : m_owner(owner), m_type(static_cast<std::uint8_t>(type)) {}
+    // Only the document frees nodes (through its pools), never a delete of a Node*.
+    ~Node() = default;
 
 private:
     friend class Document;
+    friend class Element;
     bool isAncestorOrSelf(const Node* other) const;
 
     Document* m_owner;
-    std::size_t m_slot = 0;  // index in the owner's node store
     Node* m_parent = nullptr;
     Node* m_firstChild = nullptr;
     Node* m_lastChild = nullptr;
     Node* m_prev = nullptr;
     Node* m_next = nullptr;
     unsigned m_updateState = UPDATE_NONE;
+    std::uint8_t m_type;
+    bool m_partTop = false;  // an element's; here it fills the space after m_type
 };
 
 class Element : public Node {
 public:
     using Attribute = std::pair<CString, CString>;
 
-    NodeType getNodeType() const override { return ELEMENT_NODE; }
-    const CString& getTagName() const { return m_tag; }
+    const CString& getTagName() const { return *m_tag; }
 
     // Attributes keep the order in which they were first set.
     bool hasAttribute(const CString& name) const;
@@ -125,23 +131,26 @@ public:
 
 private:
     friend class Document;
-    Element(Document* owner, CString tag) : Node(owner), m_tag(std::move(tag)) {}
+    friend class detail::NodePool<Element>;
+    // tag is the document's own copy of the name, shared by all its elements of that name.
+    Element(Document* owner, const CString* tag) : Node(owner, ELEMENT_NODE), m_tag(tag) {}
+    ~Element() = default;
 
-    CString m_tag;
+    const CString* m_tag;
     std::vector<Attribute> m_attributes;
-    bool m_partTop = false;
 };
 
 class Text : public Node {
 public:
-    NodeType getNodeType() const override { return TEXT_NODE; }
     const CString& getData() const { return m_data; }
     void setData(const CString& data) { m_data = data; }
     void appendData(const CString& data) { m_data += data; }
 
 private:
     friend class Document;
-    Text(Document* owner, CString data) : Node(owner), m_data(std::move(data)) {}
+    friend class detail::NodePool<Text>;
+    Text(Document* owner, CString data) : Node(owner, TEXT_NODE), m_data(std::move(data)) {}
+    ~Text() = default;
 
     CString m_data;
 };
@@ -149,9 +158,7 @@ private:
 class Document : public Node {
 public:
     Document();
-    ~Document() override;
-
-    NodeType getNodeType() const override { return DOCUMENT_NODE; }
+    ~Document();
 
     // New nodes belong to this document and are not linked anywhere yet.
     Element* createElement(const CString& tag);
@@ -165,7 +172,7 @@ public:
     // becomes invalid. Nodes of another document and the document itself are refused.
     void destroyNode(Node* node);
     // The nodes the document holds, linked or not (the document itself not counted).
-    std::size_t getNodeCount() const { return m_nodes.size(); }
+    std::size_t getNodeCount() const { return m_elements.size() + m_texts.size(); }
     // Tells documents apart, also one that lives where a destroyed one lived.
     std::uint64_t getSerial() const { return m_serial; }
 
@@ -177,10 +184,10 @@ public:
     int getCompletedEdits() const { return m_completedEdits; }
 
 private:
-    template <class T>
-    T* adopt(T* node);
-
-    std::vector<std::unique_ptr<Node>> m_nodes;
+    // Declared before the pools: the elements refer to these names.
+    std::unordered_set<CString> m_tagNames;
+    detail::NodePool<Element> m_elements;
+    detail::NodePool<Text> m_texts;
     std::uint64_t m_serial;
     int m_editDepth = 0;
     int m_completedEdits = 0;
