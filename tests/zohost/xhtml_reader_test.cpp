@@ -43,7 +43,7 @@ TEST(XhtmlReader, KeepsElementsTextAndWhiteSpace) {
 
 TEST(XhtmlReader, GivesEachElementItsLine) {
     const auto* text = "<html>\n<body><p>a\nb</p>\n\n<div\n  class=\"x\"><br/></div></body></html>";
-    std::map<const dom::Element*, int> lines;
+    zohost::ElementLines lines;
     const auto document = readXhtml(XhtmlSource{"page.xhtml", text, 10}, &lines);
     std::map<std::string, int> byTag;
     for (const auto& [element, line] : lines) byTag[element->getTagName().toUtf8()] = line;
