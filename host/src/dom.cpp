@@ -24,18 +24,34 @@ Node* Node::insertBefore(Node* child, Node* ref) {
     if (ref && ref->m_parent != this) return nullptr;
     if (child->m_parent) child->m_parent->removeChild(child);
 
+    // Siblings link both ways, except that the first child's m_prev is the last child.
     child->m_parent = this;
     child->m_next = ref;
-    child->m_prev = ref ? ref->m_prev : m_lastChild;
-    if (child->m_prev) child->m_prev->m_next = child; else m_firstChild = child;
-    if (ref) ref->m_prev = child; else m_lastChild = child;
+    if (!m_firstChild) {
+        m_firstChild = child->m_prev = child;
+    } else if (!ref) {
+        Node* last = m_firstChild->m_prev;
+        last->m_next = child;
+        child->m_prev = last;
+        m_firstChild->m_prev = child;
+    } else {
+        child->m_prev = ref->m_prev;
+        if (ref == m_firstChild) m_firstChild = child; else ref->m_prev->m_next = child;
+        ref->m_prev = child;
+    }
     return child;
 }
 
 Node* Node::removeChild(Node* child) {
     if (!child || child->m_parent != this) return nullptr;
-    if (child->m_prev) child->m_prev->m_next = child->m_next; else m_firstChild = child->m_next;
-    if (child->m_next) child->m_next->m_prev = child->m_prev; else m_lastChild = child->m_prev;
+    Node* last = m_firstChild->m_prev;
+    if (child == m_firstChild) {
+        m_firstChild = child->m_next;
+        if (m_firstChild) m_firstChild->m_prev = last;
+    } else {
+        child->m_prev->m_next = child->m_next;
+        if (child->m_next) child->m_next->m_prev = child->m_prev; else m_firstChild->m_prev = child->m_prev;
+    }
     child->m_parent = child->m_prev = child->m_next = nullptr;
     return child;
 }

@@ -57,9 +57,9 @@ public:
 
     Node* getParentNode() const { return m_parent; }
     Node* getFirstChild() const { return m_firstChild; }
-    Node* getLastChild() const { return m_lastChild; }
+    Node* getLastChild() const { return m_firstChild ? m_firstChild->m_prev : nullptr; }
     Node* getNextSibling() const { return m_next; }
-    Node* getPreviousSibling() const { return m_prev; }
+    Node* getPreviousSibling() const { return m_parent && m_parent->m_firstChild != this ? m_prev : nullptr; }
     bool hasChildNodes() const { return m_firstChild != nullptr; }
     Document* getOwnerDocument() const { return m_owner; }
 
@@ -96,7 +96,7 @@ private:
     Document* m_owner;
     Node* m_parent = nullptr;
     Node* m_firstChild = nullptr;
-    Node* m_lastChild = nullptr;
+    // The first child's m_prev is the last child: no field for the last child.
     Node* m_prev = nullptr;
     Node* m_next = nullptr;
     unsigned m_updateState = UPDATE_NONE;
