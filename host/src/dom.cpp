@@ -17,26 +17,28 @@ Node* Node::appendChild(Node* child) { return insertBefore(child, nullptr); }
 
 Node* Node::insertBefore(Node* child, Node* ref) {
     if (!child || child == ref) return child == ref ? child : nullptr;
+    if (m_type == TEXT_NODE) return nullptr;
     if (child->m_owner != m_owner || child->getNodeType() == DOCUMENT_NODE) return nullptr;
     // Only a node with children can be an ancestor of this one; leaves (new nodes,
     // the common case) skip the walk up, so building deep trees stays linear.
-    if (child == this || (child->m_firstChild && isAncestorOrSelf(child))) return nullptr;
+    if (child == this || (child->hasChildNodes() && isAncestorOrSelf(child))) return nullptr;
     if (ref && ref->m_parent != this) return nullptr;
     if (child->m_parent) child->m_parent->removeChild(child);
 
     // Siblings link both ways, except that the first child's m_prev is the last child.
+    Node*& first = firstChildLink();
     child->m_parent = this;
     child->m_next = ref;
-    if (!m_firstChild) {
-        m_firstChild = child->m_prev = child;
+    if (!first) {
+        first = child->m_prev = child;
     } else if (!ref) {
-        Node* last = m_firstChild->m_prev;
+        Node* last = first->m_prev;
         last->m_next = child;
         child->m_prev = last;
-        m_firstChild->m_prev = child;
+        first->m_prev = child;
     } else {
         child->m_prev = ref->m_prev;
-        if (ref == m_firstChild) m_firstChild = child; else ref->m_prev->m_next = child;
+        if (ref == first) first = child; else ref->m_prev->m_next = child;
         ref->m_prev = child;
     }
     return child;
@@ -44,30 +46,31 @@ Node* Node::insertBefore(Node* child, Node* ref) {
 
 Node* Node::removeChild(Node* child) {
     if (!child || child->m_parent != this) return nullptr;
-    Node* last = m_firstChild->m_prev;
-    if (child == m_firstChild) {
-        m_firstChild = child->m_next;
-        if (m_firstChild) m_firstChild->m_prev = last;
+    Node*& first = firstChildLink();  // this has a child, so it is no text node
+    Node* last = first->m_prev;
+    if (child == first) {
+        first = child->m_next;
+        if (first) first->m_prev = last;
     } else {
         child->m_prev->m_next = child->m_next;
-        if (child->m_next) child->m_next->m_prev = child->m_prev; else m_firstChild->m_prev = child->m_prev;
+        if (child->m_next) child->m_next->m_prev = child->m_prev; else first->m_prev = child->m_prev;
     }
     child->m_parent = child->m_prev = child->m_next = nullptr;
     return child;
 }
 
 void Node::removeAllChildren() {
-    while (m_firstChild) removeChild(m_firstChild);
+    while (Node* child = getFirstChild()) removeChild(child);
 }
 
 CString Node::getTextContent() const {
     std::u16string out;
-    const Node* n = m_firstChild;
+    const Node* n = getFirstChild();
     if (const Text* t = asText()) return t->getData();
     // Pre-order walk without recursion.
     while (n) {
         if (const Text* t = n->asText()) out += t->getData().str();
-        if (n->m_firstChild) { n = n->m_firstChild; continue; }
+        if (n->hasChildNodes()) { n = n->getFirstChild(); continue; }
         while (n && n != this && !n->m_next) n = n->m_parent;
         if (!n || n == this) break;
         n = n->m_next;
@@ -145,7 +148,7 @@ std::uint64_t nextDocumentSerial() {
 }
 }  // namespace
 
-Document::Document() : Node(this, DOCUMENT_NODE), m_serial(nextDocumentSerial()) {}
+Document::Document() : ParentNode(this, DOCUMENT_NODE), m_serial(nextDocumentSerial()) {}
 
 Document::~Document() = default;
 
@@ -164,7 +167,7 @@ void Document::destroyNode(Node* node) {
     std::vector<Node*> doomed;
     for (Node* n = node; n;) {
         doomed.push_back(n);
-        if (n->m_firstChild) { n = n->m_firstChild; continue; }
+        if (n->hasChildNodes()) { n = n->getFirstChild(); continue; }
         while (n != node && !n->m_next) n = n->m_parent;
         n = n == node ? nullptr : n->m_next;
     }

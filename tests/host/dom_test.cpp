@@ -43,6 +43,9 @@ TEST(Dom, LinkingRefusesCyclesAndForeignNodesAndMovesChildren) {
     Element* child = CZoDomUtil::addElement(root, u"child");
     EXPECT_EQ(child->appendChild(root), nullptr) << "a node cannot become its own descendant";
     EXPECT_EQ(root->appendChild(other.createElement(u"x")), nullptr) << "nodes stay in their document";
+    dom::Text* text = doc.createTextNode(u"t");
+    EXPECT_EQ(text->appendChild(doc.createElement(u"y")), nullptr) << "a text node has no children";
+    EXPECT_EQ(text->getFirstChild(), nullptr);
     Element* second = doc.createElement(u"second");
     second->appendChild(child);  // moved
     EXPECT_EQ(root->getFirstChild(), nullptr);

@@ -22,6 +22,7 @@ namespace dom {
 
 class Document;
 class Element;
+class ParentNode;
 class Text;
 
 // Something a part registers to hear about document events (the host's part base is one).
@@ -56,15 +57,19 @@ public:
     NodeType getNodeType() const { return static_cast<NodeType>(m_type); }
 
     Node* getParentNode() const { return m_parent; }
-    Node* getFirstChild() const { return m_firstChild; }
-    Node* getLastChild() const { return m_firstChild ? m_firstChild->m_prev : nullptr; }
+    inline Node* getFirstChild() const;  // null for a text node, which has no children
+    Node* getLastChild() const {
+        const Node* first = getFirstChild();
+        return first ? first->m_prev : nullptr;
+    }
     Node* getNextSibling() const { return m_next; }
-    Node* getPreviousSibling() const { return m_parent && m_parent->m_firstChild != this ? m_prev : nullptr; }
-    bool hasChildNodes() const { return m_firstChild != nullptr; }
+    Node* getPreviousSibling() const { return m_parent && m_parent->getFirstChild() != this ? m_prev : nullptr; }
+    bool hasChildNodes() const { return getFirstChild() != nullptr; }
     Document* getOwnerDocument() const { return m_owner; }
 
     // Appends child as the last child; a child that has a parent is moved. Answers child,
-    // or null when child belongs to another document or would become its own ancestor.
+    // or null when child belongs to another document or would become its own ancestor,
+    // or when this is a text node.
     Node* appendChild(Node* child);
     // Inserts child before ref (ref null: appends). Same rules as appendChild.
     Node* insertBefore(Node* child, Node* ref);
@@ -92,10 +97,10 @@ private:
     friend class Document;
     friend class Element;
     bool isAncestorOrSelf(const Node* other) const;
+    Node*& firstChildLink();  // of an element or a document only
 
     Document* m_owner;
     Node* m_parent = nullptr;
-    Node* m_firstChild = nullptr;
     // The first child's m_prev is the last child: no field for the last child.
     Node* m_prev = nullptr;
     Node* m_next = nullptr;
@@ -104,7 +109,24 @@ private:
     bool m_partTop = false;  // an element's; here it fills the space after m_type
 };
 
-class Element : public Node {
+// The nodes that can have children (elements and documents) hold the link to them;
+// text nodes, most of the nodes of a page, do without it.
+class ParentNode : public Node {
+protected:
+    using Node::Node;
+    ~ParentNode() = default;
+
+private:
+    friend class Node;
+    Node* m_firstChild = nullptr;
+};
+
+inline Node* Node::getFirstChild() const {
+    return m_type == TEXT_NODE ? nullptr : static_cast<const ParentNode*>(this)->m_firstChild;
+}
+inline Node*& Node::firstChildLink() { return static_cast<ParentNode*>(this)->m_firstChild; }
+
+class Element : public ParentNode {
 public:
     using Attribute = std::pair<CString, CString>;
 
@@ -133,7 +155,7 @@ private:
     friend class Document;
     friend class detail::NodePool<Element>;
     // tag is the document's own copy of the name, shared by all its elements of that name.
-    Element(Document* owner, const CString* tag) : Node(owner, ELEMENT_NODE), m_tag(tag) {}
+    Element(Document* owner, const CString* tag) : ParentNode(owner, ELEMENT_NODE), m_tag(tag) {}
     ~Element() = default;
 
     const CString* m_tag;
@@ -155,7 +177,7 @@ private:
     CString m_data;
 };
 
-class Document : public Node {
+class Document : public ParentNode {
 public:
     Document();
     ~Document();
