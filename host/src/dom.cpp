@@ -85,8 +85,13 @@ const Text* Node::asText() const { return getNodeType() == TEXT_NODE ? static_ca
 
 // ---- Element ---------------------------------------------------------------
 
+const std::vector<Element::Attribute>& Element::noAttributes() {
+    static const std::vector<Attribute> none;
+    return none;
+}
+
 const CString* Element::findAttribute(const CString& name) const {
-    for (const auto& [key, value] : m_attributes)
+    for (const auto& [key, value] : getAttributes())
         if (key == name) return &value;
     return nullptr;
 }
@@ -99,22 +104,24 @@ CString Element::getAttribute(const CString& name) const {
 }
 
 void Element::setAttribute(const CString& name, const CString& value) {
-    for (auto& [key, old] : m_attributes) {
+    if (!m_attributes) m_attributes = std::make_unique<std::vector<Attribute>>();
+    for (auto& [key, old] : *m_attributes) {
         if (key == name) { old = value; return; }
     }
-    m_attributes.emplace_back(name, value);
+    m_attributes->emplace_back(name, value);
 }
 
 bool Element::removeAttribute(const CString& name) {
-    auto it = std::find_if(m_attributes.begin(), m_attributes.end(), [&](const Attribute& a) { return a.first == name; });
-    if (it == m_attributes.end()) return false;
-    m_attributes.erase(it);
+    if (!m_attributes) return false;
+    auto it = std::find_if(m_attributes->begin(), m_attributes->end(), [&](const Attribute& a) { return a.first == name; });
+    if (it == m_attributes->end()) return false;
+    m_attributes->erase(it);
     return true;
 }
 
 CString Element::getStartTag() const {
     CString out = u"<" + *m_tag;
-    for (const auto& [key, value] : m_attributes) {
+    for (const auto& [key, value] : getAttributes()) {
         out += u" ";
         out += key;
         out += u"=\"";

@@ -138,7 +138,7 @@ public:
     CString getAttribute(const CString& name) const;  // "" when absent
     void setAttribute(const CString& name, const CString& value);
     bool removeAttribute(const CString& name);
-    const std::vector<Attribute>& getAttributes() const { return m_attributes; }
+    const std::vector<Attribute>& getAttributes() const { return m_attributes ? *m_attributes : noAttributes(); }
 
     // "<tag a="v" b="w">" with attribute values escaped; getEndTag gives "</tag>".
     CString getStartTag() const;
@@ -158,8 +158,11 @@ private:
     Element(Document* owner, const CString* tag) : ParentNode(owner, ELEMENT_NODE), m_tag(tag) {}
     ~Element() = default;
 
+    static const std::vector<Attribute>& noAttributes();
+
     const CString* m_tag;
-    std::vector<Attribute> m_attributes;
+    // Made with the first attribute: most elements of a page have none.
+    std::unique_ptr<std::vector<Attribute>> m_attributes;
 };
 
 class Text : public Node {
