@@ -2,45 +2,53 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
-#include <functional>
 #include <optional>
-#include <utility>
 
 #include "host/dom.h"
 
 namespace zohost {
 
-// Kept as pairs in the order of the elements' addresses, found by a binary search:
-// 16 bytes an element (a tree map took 64 with its block headers), and a deque,
-// so that growing it while a large page is read never holds two copies.
+// Kept as runs: elements made one after the other on one line usually lie side by
+// side in the document's pool, so a run of them is one entry (first and last
+// address, the line) found by a binary search. A page costs an entry per line or
+// less, where a map took 64 bytes per element; a deque, so that growing it while a
+// large page is read never holds two copies.
 class ElementLines {
 public:
-    using Entry = std::pair<const dom::Element*, int>;
-
-    // While the page is read, in any order; lineOf sees only what sort has ordered.
-    void add(const dom::Element* element, int line) { m_entries.emplace_back(element, line); }
+    // While the page is read, best in the order the elements were made; lineOf sees
+    // only what sort has ordered.
+    void add(const dom::Element* element, int line) {
+        const std::uintptr_t at = address(element);
+        if (!m_runs.empty() && m_runs.back().line == line && at == m_runs.back().last + sizeof(dom::Element))
+            m_runs.back().last = at;
+        else
+            m_runs.push_back({at, at, line});
+    }
     void sort() {
-        std::sort(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) { return before(a.first, b.first); });
+        std::sort(m_runs.begin(), m_runs.end(), [](const Run& a, const Run& b) { return a.first < b.first; });
     }
 
     std::optional<int> lineOf(const dom::Element* element) const {
-        auto it = std::lower_bound(m_entries.begin(), m_entries.end(), element,
-                                   [](const Entry& e, const dom::Element* key) { return before(e.first, key); });
-        if (it == m_entries.end() || it->first != element) return std::nullopt;
-        return it->second;
+        const std::uintptr_t at = address(element);
+        auto after = std::upper_bound(m_runs.begin(), m_runs.end(), at, [](std::uintptr_t a, const Run& r) { return a < r.first; });
+        if (after == m_runs.begin()) return std::nullopt;
+        const Run& run = *(after - 1);
+        if (at > run.last || (at - run.first) % sizeof(dom::Element) != 0) return std::nullopt;
+        return run.line;
     }
 
-    bool empty() const { return m_entries.empty(); }
-    std::size_t size() const { return m_entries.size(); }
-    auto begin() const { return m_entries.begin(); }
-    auto end() const { return m_entries.end(); }
+    bool empty() const { return m_runs.empty(); }
 
 private:
-    // std::less orders any two pointers, also of elements of different slabs.
-    static bool before(const dom::Element* a, const dom::Element* b) { return std::less<const dom::Element*>()(a, b); }
+    struct Run {
+        std::uintptr_t first, last;  // addresses of the run's first and last element
+        int line;
+    };
+    static std::uintptr_t address(const dom::Element* element) { return reinterpret_cast<std::uintptr_t>(element); }
 
-    std::deque<Entry> m_entries;
+    std::deque<Run> m_runs;
 };
 
 }  // namespace zohost
