@@ -15,7 +15,16 @@
 #include <utility>
 #include <vector>
 
+// GCC says so by a macro, clang by a feature test.
 #if defined(__SANITIZE_ADDRESS__)
+#define ZO_DOM_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZO_DOM_ASAN 1
+#endif
+#endif
+
+#if defined(ZO_DOM_ASAN)
 #include <sanitizer/asan_interface.h>
 #define ZO_DOM_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
 #define ZO_DOM_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
@@ -140,5 +149,6 @@ private:
 
 }  // namespace dom::detail
 
+#undef ZO_DOM_ASAN
 #undef ZO_DOM_POISON
 #undef ZO_DOM_UNPOISON
