@@ -17,41 +17,60 @@ Node* Node::appendChild(Node* child) { return insertBefore(child, nullptr); }
 
 Node* Node::insertBefore(Node* child, Node* ref) {
     if (!child || child == ref) return child == ref ? child : nullptr;
+    if (m_type == TEXT_NODE) return nullptr;
     if (child->m_owner != m_owner || child->getNodeType() == DOCUMENT_NODE) return nullptr;
     // Only a node with children can be an ancestor of this one; leaves (new nodes,
     // the common case) skip the walk up, so building deep trees stays linear.
-    if (child == this || (child->m_firstChild && isAncestorOrSelf(child))) return nullptr;
+    if (child == this || (child->hasChildNodes() && isAncestorOrSelf(child))) return nullptr;
     if (ref && ref->m_parent != this) return nullptr;
     if (child->m_parent) child->m_parent->removeChild(child);
 
+    // Siblings link both ways, except that the first child's m_prev is the last child.
+    Node*& first = firstChildLink();
     child->m_parent = this;
     child->m_next = ref;
-    child->m_prev = ref ? ref->m_prev : m_lastChild;
-    if (child->m_prev) child->m_prev->m_next = child; else m_firstChild = child;
-    if (ref) ref->m_prev = child; else m_lastChild = child;
+    if (!first) {
+        first = child->m_prev = child;
+    } else if (!ref) {
+        Node* last = first->m_prev;
+        last->m_next = child;
+        child->m_prev = last;
+        first->m_prev = child;
+    } else {
+        child->m_prev = ref->m_prev;
+        if (ref == first) first = child; else ref->m_prev->m_next = child;
+        ref->m_prev = child;
+    }
     return child;
 }
 
 Node* Node::removeChild(Node* child) {
     if (!child || child->m_parent != this) return nullptr;
-    if (child->m_prev) child->m_prev->m_next = child->m_next; else m_firstChild = child->m_next;
-    if (child->m_next) child->m_next->m_prev = child->m_prev; else m_lastChild = child->m_prev;
+    Node*& first = firstChildLink();  // this has a child, so it is no text node
+    Node* last = first->m_prev;
+    if (child == first) {
+        first = child->m_next;
+        if (first) first->m_prev = last;
+    } else {
+        child->m_prev->m_next = child->m_next;
+        if (child->m_next) child->m_next->m_prev = child->m_prev; else first->m_prev = child->m_prev;
+    }
     child->m_parent = child->m_prev = child->m_next = nullptr;
     return child;
 }
 
 void Node::removeAllChildren() {
-    while (m_firstChild) removeChild(m_firstChild);
+    while (Node* child = getFirstChild()) removeChild(child);
 }
 
 CString Node::getTextContent() const {
     std::u16string out;
-    const Node* n = m_firstChild;
+    const Node* n = getFirstChild();
     if (const Text* t = asText()) return t->getData();
     // Pre-order walk without recursion.
     while (n) {
         if (const Text* t = n->asText()) out += t->getData().str();
-        if (n->m_firstChild) { n = n->m_firstChild; continue; }
+        if (n->hasChildNodes()) { n = n->getFirstChild(); continue; }
         while (n && n != this && !n->m_next) n = n->m_parent;
         if (!n || n == this) break;
         n = n->m_next;
@@ -66,8 +85,13 @@ const Text* Node::asText() const { return getNodeType() == TEXT_NODE ? static_ca
 
 // ---- Element ---------------------------------------------------------------
 
+const std::vector<Element::Attribute>& Element::noAttributes() {
+    static const std::vector<Attribute> none;
+    return none;
+}
+
 const CString* Element::findAttribute(const CString& name) const {
-    for (const auto& [key, value] : m_attributes)
+    for (const auto& [key, value] : getAttributes())
         if (key == name) return &value;
     return nullptr;
 }
@@ -80,22 +104,24 @@ CString Element::getAttribute(const CString& name) const {
 }
 
 void Element::setAttribute(const CString& name, const CString& value) {
-    for (auto& [key, old] : m_attributes) {
+    if (!m_attributes) m_attributes = std::make_unique<std::vector<Attribute>>();
+    for (auto& [key, old] : *m_attributes) {
         if (key == name) { old = value; return; }
     }
-    m_attributes.emplace_back(name, value);
+    m_attributes->emplace_back(name, value);
 }
 
 bool Element::removeAttribute(const CString& name) {
-    auto it = std::find_if(m_attributes.begin(), m_attributes.end(), [&](const Attribute& a) { return a.first == name; });
-    if (it == m_attributes.end()) return false;
-    m_attributes.erase(it);
+    if (!m_attributes) return false;
+    auto it = std::find_if(m_attributes->begin(), m_attributes->end(), [&](const Attribute& a) { return a.first == name; });
+    if (it == m_attributes->end()) return false;
+    m_attributes->erase(it);
     return true;
 }
 
 CString Element::getStartTag() const {
-    CString out = u"<" + m_tag;
-    for (const auto& [key, value] : m_attributes) {
+    CString out = u"<" + *m_tag;
+    for (const auto& [key, value] : getAttributes()) {
         out += u" ";
         out += key;
         out += u"=\"";
@@ -106,7 +132,7 @@ CString Element::getStartTag() const {
     return out;
 }
 
-CString Element::getEndTag() const { return u"</" + m_tag + u">"; }
+CString Element::getEndTag() const { return u"</" + *m_tag + u">"; }
 
 Element* Element::getFirstChildElement() const {
     for (Node* n = getFirstChild(); n; n = n->getNextSibling())
@@ -129,20 +155,17 @@ std::uint64_t nextDocumentSerial() {
 }
 }  // namespace
 
-Document::Document() : Node(this), m_serial(nextDocumentSerial()) {}
+Document::Document() : ParentNode(this, DOCUMENT_NODE), m_serial(nextDocumentSerial()) {}
 
 Document::~Document() = default;
 
-template <class T>
-T* Document::adopt(T* node) {
-    node->m_slot = m_nodes.size();
-    m_nodes.emplace_back(node);
-    return node;
+Element* Document::createElement(const CString& tag) {
+    // Pages use a handful of names many times over: one copy of each per document.
+    const CString& name = *m_tagNames.insert(tag).first;
+    return m_elements.create(this, &name);
 }
 
-Element* Document::createElement(const CString& tag) { return adopt(new Element(this, tag)); }
-
-Text* Document::createTextNode(const CString& data) { return adopt(new Text(this, data)); }
+Text* Document::createTextNode(const CString& data) { return m_texts.create(this, data); }
 
 void Document::destroyNode(Node* node) {
     if (!node || node == this || node->m_owner != this) return;
@@ -151,18 +174,13 @@ void Document::destroyNode(Node* node) {
     std::vector<Node*> doomed;
     for (Node* n = node; n;) {
         doomed.push_back(n);
-        if (n->m_firstChild) { n = n->m_firstChild; continue; }
+        if (n->hasChildNodes()) { n = n->getFirstChild(); continue; }
         while (n != node && !n->m_next) n = n->m_parent;
         n = n == node ? nullptr : n->m_next;
     }
     for (Node* n : doomed) {
-        const std::size_t slot = n->m_slot;
-        std::unique_ptr<Node> owned = std::move(m_nodes[slot]);
-        if (slot + 1 != m_nodes.size()) {
-            m_nodes[slot] = std::move(m_nodes.back());
-            m_nodes[slot]->m_slot = slot;
-        }
-        m_nodes.pop_back();
+        if (Text* t = n->asText()) m_texts.destroy(t);
+        else m_elements.destroy(n->asElement());
     }
 }
 

@@ -139,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     --size;
     if (mode >= 2) {
         const zohost::XhtmlSource source{"page.xhtml", std::string(reinterpret_cast<const char*>(data), size), 1};
-        std::map<const dom::Element*, int> lines;
+        zohost::ElementLines lines;
         try {
             std::unique_ptr<dom::Document> document = zohost::readXhtml(source, &lines);
             (void)dom::serialize(document.get());

@@ -1,6 +1,9 @@
 // The document tree: linking rules, attribute order, escaping and serialization.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "host/ZoDomUtil.h"
 #include "host/dom.h"
 
@@ -40,6 +43,9 @@ TEST(Dom, LinkingRefusesCyclesAndForeignNodesAndMovesChildren) {
     Element* child = CZoDomUtil::addElement(root, u"child");
     EXPECT_EQ(child->appendChild(root), nullptr) << "a node cannot become its own descendant";
     EXPECT_EQ(root->appendChild(other.createElement(u"x")), nullptr) << "nodes stay in their document";
+    dom::Text* text = doc.createTextNode(u"t");
+    EXPECT_EQ(text->appendChild(doc.createElement(u"y")), nullptr) << "a text node has no children";
+    EXPECT_EQ(text->getFirstChild(), nullptr);
     Element* second = doc.createElement(u"second");
     second->appendChild(child);  // moved
     EXPECT_EQ(root->getFirstChild(), nullptr);
@@ -49,6 +55,40 @@ TEST(Dom, LinkingRefusesCyclesAndForeignNodesAndMovesChildren) {
     root->insertBefore(first, second);
     EXPECT_EQ(dom::serialize(root).toUtf8(), "<root><first></first><second><child></child></second></root>");
     EXPECT_EQ(root->removeChild(child), nullptr) << "not a child of root";
+}
+
+// The children of parent read forwards, and checked against the backward links.
+std::string childOrder(const dom::Node* parent) {
+    std::string forward, backward;
+    for (const dom::Node* n = parent->getFirstChild(); n; n = n->getNextSibling()) forward += n->asElement()->getTagName().toUtf8();
+    for (const dom::Node* n = parent->getLastChild(); n; n = n->getPreviousSibling()) backward.insert(0, n->asElement()->getTagName().toUtf8());
+    return forward == backward ? forward : forward + " but backwards " + backward;
+}
+
+TEST(Dom, SiblingLinksStayConsistentAtEveryPlace) {
+    Document doc;
+    Element* root = doc.createElement(u"r");
+    std::map<char, Element*> nodes;
+    for (char c : std::string("abcde")) nodes[c] = doc.createElement(std::u16string(1, static_cast<char16_t>(c)));
+    // Each step: insert (before '-' appends) or remove ('x'), then the order expected.
+    struct Step { char op, node, ref; const char* order; };
+    const Step steps[] = {
+        {'i', 'a', '-', "a"},   {'i', 'b', 'a', "ba"},  {'i', 'c', '-', "bac"}, {'i', 'd', 'a', "bdac"},
+        {'x', 'b', '-', "dac"}, {'x', 'c', '-', "da"},  {'i', 'c', 'd', "cda"}, {'i', 'e', 'a', "cdea"},
+        {'x', 'd', '-', "cea"}, {'i', 'a', 'c', "ace"}, {'i', 'c', '-', "aec"}, {'i', 'e', 'e', "aec"},
+        {'x', 'a', '-', "ec"},  {'x', 'c', '-', "e"},   {'x', 'e', '-', ""},    {'i', 'b', '-', "b"},
+    };
+    for (const Step& s : steps) {
+        if (s.op == 'x') EXPECT_EQ(root->removeChild(nodes[s.node]), nodes[s.node]);
+        else root->insertBefore(nodes[s.node], s.ref == '-' ? nullptr : nodes[s.ref]);
+        EXPECT_EQ(childOrder(root), s.order) << s.op << s.node << s.ref;
+        for (auto& [name, node] : nodes) {
+            if (node->getParentNode() != root) {
+                EXPECT_TRUE(!node->getNextSibling() && !node->getPreviousSibling()) << name;
+            }
+        }
+    }
+    EXPECT_EQ(root->getFirstChild(), root->getLastChild());
 }
 
 TEST(Dom, DeepTreesSerializeAndCopyWithoutRecursion) {

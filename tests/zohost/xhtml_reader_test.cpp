@@ -43,12 +43,19 @@ TEST(XhtmlReader, KeepsElementsTextAndWhiteSpace) {
 
 TEST(XhtmlReader, GivesEachElementItsLine) {
     const auto* text = "<html>\n<body><p>a\nb</p>\n\n<div\n  class=\"x\"><br/></div></body></html>";
-    std::map<const dom::Element*, int> lines;
+    zohost::ElementLines lines;
     const auto document = readXhtml(XhtmlSource{"page.xhtml", text, 10}, &lines);
     std::map<std::string, int> byTag;
-    for (const auto& [element, line] : lines) byTag[element->getTagName().toUtf8()] = line;
+    for (const dom::Node* n = document.get(); n;) {
+        if (const dom::Element* e = n->asElement()) byTag[e->getTagName().toUtf8()] = lines.lineOf(e).value_or(-1);
+        if (n->hasChildNodes()) { n = n->getFirstChild(); continue; }
+        while (n && !n->getNextSibling()) n = n->getParentNode();
+        if (n) n = n->getNextSibling();
+    }
     const std::map<std::string, int> expected{{"html", 10}, {"body", 11}, {"p", 11}, {"div", 14}, {"br", 15}};
     EXPECT_EQ(byTag, expected);
+    // Elements made after reading, also in the slots next to the page's, have no line.
+    for (int i = 0; i < 40; ++i) EXPECT_FALSE(lines.lineOf(document->createElement(u"made"))) << i;
 }
 
 struct FaultCase {

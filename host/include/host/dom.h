@@ -2,22 +2,27 @@
 //
 // A Document owns every node it creates; parent and sibling links are plain pointers.
 // Removing a node only unlinks it, so pointers that parts keep to elements of their
-// page stay valid while the page exists. Only destroyNode frees nodes before the
+// page stay valid while the page exists. Nodes are kept in the document's pools
+// (dom_node_pool.h) and carry no table of virtual functions, so that a large page
+// costs little more than its text. Only destroyNode frees nodes before the
 // document dies: a part frees the view it replaces that way, so that rebuilding a
 // view does not grow the document. Freeing a document of any depth never recurses.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "host/dom_node_pool.h"
 #include "platform/cstring.h"
 
 namespace dom {
 
 class Document;
 class Element;
+class ParentNode;
 class Text;
 
 // Something a part registers to hear about document events (the host's part base is one).
@@ -48,20 +53,23 @@ public:
 
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
-    virtual ~Node() = default;
 
-    virtual NodeType getNodeType() const = 0;
+    NodeType getNodeType() const { return static_cast<NodeType>(m_type); }
 
     Node* getParentNode() const { return m_parent; }
-    Node* getFirstChild() const { return m_firstChild; }
-    Node* getLastChild() const { return m_lastChild; }
+    inline Node* getFirstChild() const;  // null for a text node, which has no children
+    Node* getLastChild() const {
+        const Node* first = getFirstChild();
+        return first ? first->m_prev : nullptr;
+    }
     Node* getNextSibling() const { return m_next; }
-    Node* getPreviousSibling() const { return m_prev; }
-    bool hasChildNodes() const { return m_firstChild != nullptr; }
+    Node* getPreviousSibling() const { return m_parent && m_parent->getFirstChild() != this ? m_prev : nullptr; }
+    bool hasChildNodes() const { return getFirstChild() != nullptr; }
     Document* getOwnerDocument() const { return m_owner; }
 
     // Appends child as the last child; a child that has a parent is moved. Answers child,
-    // or null when child belongs to another document or would become its own ancestor.
+    // or null when child belongs to another document or would become its own ancestor,
+    // or when this is a text node.
     Node* appendChild(Node* child);
     // Inserts child before ref (ref null: appends). Same rules as appendChild.
     Node* insertBefore(Node* child, Node* ref);
@@ -81,28 +89,48 @@ public:
     const Text* asText() const;
 
 protected:
-    explicit Node(Document* owner) : m_owner(owner) {}
+    Node(Document* owner, NodeType type) : m_owner(owner), m_type(static_cast<std::uint8_t>(type)) {}
+    // Only the document frees nodes (through its pools), never a delete of a Node*.
+    ~Node() = default;
 
 private:
     friend class Document;
+    friend class Element;
     bool isAncestorOrSelf(const Node* other) const;
+    Node*& firstChildLink();  // of an element or a document only
 
     Document* m_owner;
-    std::size_t m_slot = 0;  // index in the owner's node store
     Node* m_parent = nullptr;
-    Node* m_firstChild = nullptr;
-    Node* m_lastChild = nullptr;
+    // The first child's m_prev is the last child: no field for the last child.
     Node* m_prev = nullptr;
     Node* m_next = nullptr;
     unsigned m_updateState = UPDATE_NONE;
+    std::uint8_t m_type;
+    bool m_partTop = false;  // an element's; here it fills the space after m_type
 };
 
-class Element : public Node {
+// The nodes that can have children (elements and documents) hold the link to them;
+// text nodes, most of the nodes of a page, do without it.
+class ParentNode : public Node {
+protected:
+    using Node::Node;
+    ~ParentNode() = default;
+
+private:
+    friend class Node;
+    Node* m_firstChild = nullptr;
+};
+
+inline Node* Node::getFirstChild() const {
+    return m_type == TEXT_NODE ? nullptr : static_cast<const ParentNode*>(this)->m_firstChild;
+}
+inline Node*& Node::firstChildLink() { return static_cast<ParentNode*>(this)->m_firstChild; }
+
+class Element : public ParentNode {
 public:
     using Attribute = std::pair<CString, CString>;
 
-    NodeType getNodeType() const override { return ELEMENT_NODE; }
-    const CString& getTagName() const { return m_tag; }
+    const CString& getTagName() const { return *m_tag; }
 
     // Attributes keep the order in which they were first set.
     bool hasAttribute(const CString& name) const;
@@ -110,7 +138,7 @@ public:
     CString getAttribute(const CString& name) const;  // "" when absent
     void setAttribute(const CString& name, const CString& value);
     bool removeAttribute(const CString& name);
-    const std::vector<Attribute>& getAttributes() const { return m_attributes; }
+    const std::vector<Attribute>& getAttributes() const { return m_attributes ? *m_attributes : noAttributes(); }
 
     // "<tag a="v" b="w">" with attribute values escaped; getEndTag gives "</tag>".
     CString getStartTag() const;
@@ -125,33 +153,37 @@ public:
 
 private:
     friend class Document;
-    Element(Document* owner, CString tag) : Node(owner), m_tag(std::move(tag)) {}
+    friend class detail::NodePool<Element>;
+    // tag is the document's own copy of the name, shared by all its elements of that name.
+    Element(Document* owner, const CString* tag) : ParentNode(owner, ELEMENT_NODE), m_tag(tag) {}
+    ~Element() = default;
 
-    CString m_tag;
-    std::vector<Attribute> m_attributes;
-    bool m_partTop = false;
+    static const std::vector<Attribute>& noAttributes();
+
+    const CString* m_tag;
+    // Made with the first attribute: most elements of a page have none.
+    std::unique_ptr<std::vector<Attribute>> m_attributes;
 };
 
 class Text : public Node {
 public:
-    NodeType getNodeType() const override { return TEXT_NODE; }
     const CString& getData() const { return m_data; }
     void setData(const CString& data) { m_data = data; }
     void appendData(const CString& data) { m_data += data; }
 
 private:
     friend class Document;
-    Text(Document* owner, CString data) : Node(owner), m_data(std::move(data)) {}
+    friend class detail::NodePool<Text>;
+    Text(Document* owner, CString data) : Node(owner, TEXT_NODE), m_data(std::move(data)) {}
+    ~Text() = default;
 
     CString m_data;
 };
 
-class Document : public Node {
+class Document : public ParentNode {
 public:
     Document();
-    ~Document() override;
-
-    NodeType getNodeType() const override { return DOCUMENT_NODE; }
+    ~Document();
 
     // New nodes belong to this document and are not linked anywhere yet.
     Element* createElement(const CString& tag);
@@ -165,7 +197,7 @@ public:
     // becomes invalid. Nodes of another document and the document itself are refused.
     void destroyNode(Node* node);
     // The nodes the document holds, linked or not (the document itself not counted).
-    std::size_t getNodeCount() const { return m_nodes.size(); }
+    std::size_t getNodeCount() const { return m_elements.size() + m_texts.size(); }
     // Tells documents apart, also one that lives where a destroyed one lived.
     std::uint64_t getSerial() const { return m_serial; }
 
@@ -177,10 +209,10 @@ public:
     int getCompletedEdits() const { return m_completedEdits; }
 
 private:
-    template <class T>
-    T* adopt(T* node);
-
-    std::vector<std::unique_ptr<Node>> m_nodes;
+    // Declared before the pools: the elements refer to these names.
+    std::unordered_set<CString> m_tagNames;
+    detail::NodePool<Element> m_elements;
+    detail::NodePool<Text> m_texts;
     std::uint64_t m_serial;
     int m_editDepth = 0;
     int m_completedEdits = 0;

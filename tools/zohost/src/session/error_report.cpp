@@ -1,6 +1,8 @@
 // Formatting of the error collector's entries and of missing or failed parts.
 #include "session/error_report.h"
 
+#include <optional>
+
 #include "site/post_list_check.h"
 
 namespace zohost {
@@ -11,8 +13,8 @@ std::string describeElement(const SitePage& page, const dom::Element* element) {
     // Elements the parts made have no line; their nearest ancestor from the file has.
     for (const dom::Node* n = element; n; n = n->getParentNode()) {
         const dom::Element* e = n->asElement();
-        auto it = e ? page.elementLines.find(e) : page.elementLines.end();
-        if (it != page.elementLines.end()) return text + " (" + page.file + " line " + std::to_string(it->second) + ")";
+        const std::optional<int> line = e ? page.elementLines.lineOf(e) : std::nullopt;
+        if (line) return text + " (" + page.file + " line " + std::to_string(*line) + ")";
     }
     return text;
 }

@@ -9,18 +9,20 @@ namespace zohost {
 std::vector<dom::Element*> findPartElements(const dom::Document* document) {
     std::vector<dom::Element*> found;
     if (!document) return found;
-    std::vector<dom::Node*> pending;
-    for (dom::Node* n = document->getLastChild(); n; n = n->getPreviousSibling()) pending.push_back(n);
-    while (!pending.empty()) {
-        dom::Node* node = pending.back();
-        pending.pop_back();
-        dom::Element* element = node->asElement();
-        if (!element) continue;
-        if (element->hasAttribute(kPartAttribute)) {
-            found.push_back(element);
+    // Pre-order along the links, without a stack of pending nodes: on a page of
+    // many siblings such a stack would hold a pointer to most of its nodes.
+    const dom::Node* root = document;
+    dom::Node* n = document->getFirstChild();
+    while (n) {
+        dom::Element* element = n->asElement();
+        const bool isPart = element && element->hasAttribute(kPartAttribute);
+        if (isPart) found.push_back(element);
+        if (!isPart && n->hasChildNodes()) {
+            n = n->getFirstChild();
             continue;
         }
-        for (dom::Node* n = element->getLastChild(); n; n = n->getPreviousSibling()) pending.push_back(n);
+        while (n != root && !n->getNextSibling()) n = n->getParentNode();
+        n = n == root ? nullptr : n->getNextSibling();
     }
     return found;
 }

@@ -4,11 +4,11 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "site/element_lines.h"
 #include "host/ZoSite.h"
 #include "host/dom.h"
 
@@ -26,7 +26,7 @@ struct SitePage {
     std::string file;               // the page document, relative to the site folder ("" for none)
     std::string themeFile;          // file name of the page's theme template
     // Lines of the page document's elements, for messages.
-    std::map<const dom::Element*, int> elementLines;
+    ElementLines elementLines;
 };
 
 struct ThemeInfo {

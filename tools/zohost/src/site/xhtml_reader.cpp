@@ -21,8 +21,11 @@ namespace {
 
 using XmlNode = rapidxml::xml_node<char>;
 constexpr std::size_t npos = std::string::npos;
+// No data nodes: the check reads text all the same, and on a page of short texts
+// they would be most of rapidxml's tree (96 bytes a node).
 constexpr int kParseFlags = rapidxml::parse_non_destructive | rapidxml::parse_validate_closing_tags |
-                            rapidxml::parse_comment_nodes | rapidxml::parse_pi_nodes | rapidxml::parse_no_element_values;
+                            rapidxml::parse_comment_nodes | rapidxml::parse_pi_nodes | rapidxml::parse_no_element_values |
+                            rapidxml::parse_no_data_nodes;
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -38,19 +41,21 @@ public:
         for (std::size_t i = 0; i < m_text.size(); ++i)
             if (!(m_text[i] == '\r' && i + 1 < m_text.size() && m_text[i + 1] == '\n')) m_text[kept++] = m_text[i];
         m_text.resize(kept);
-        for (std::size_t i = 0; i < m_text.size(); ++i)
-            if (m_text[i] == '\n') m_lineEnds.push_back(i);
     }
 
     char* data() { return m_text.data(); }
     const std::string& text() const { return m_text; }
     std::size_t offsetOf(const char* p) const { return static_cast<std::size_t>(p - m_text.data()); }
-    // By the line ends found once: every element asks, so a scan from the start per
-    // element would make a large page cost the square of its size.
-    int lineAt(std::size_t offset) const {
-        const auto before = std::lower_bound(m_lineEnds.begin(), m_lineEnds.end(), std::min(offset, m_text.size()));
-        return m_source.firstLine + static_cast<int>(before - m_lineEnds.begin());
+    // By a count from the start: only a message asks (the builder counts lines as it
+    // goes), so a table of line ends would cost memory for nothing.
+    int lineAt(std::size_t offset) const { return lineFrom(0, m_source.firstLine, offset); }
+    // The line of offset, knowing that line starts at or before from.
+    int lineFrom(std::size_t from, int line, std::size_t offset) const {
+        const auto begin = m_text.begin();
+        return line + static_cast<int>(std::count(begin + static_cast<std::ptrdiff_t>(std::min(from, m_text.size())),
+                                                  begin + static_cast<std::ptrdiff_t>(std::min(offset, m_text.size())), '\n'));
     }
+    int firstLine() const { return m_source.firstLine; }
 
     [[noreturn]] void fail(std::size_t offset, const std::string& what) const {
         throw SiteError(m_source.label, lineAt(offset), "not well-formed XHTML: " + what);
@@ -106,7 +111,6 @@ private:
 
     const XhtmlSource& m_source;
     std::string m_text;
-    std::vector<std::size_t> m_lineEnds;  // offsets of the "\n" of m_text, ascending
 };
 
 // Refuses elements nested deeper than kMaxNesting, by a scan of the tags that needs
@@ -190,8 +194,8 @@ std::size_t startOf(const XmlNode* node, const SourceText& text) {
 // no tree of its own, so that rapidxml's can be freed before the document is made.
 class DocumentBuilder {
 public:
-    DocumentBuilder(const SourceText& text, std::map<const dom::Element*, int>* lines)
-        : m_text(text), m_s(text.text()), m_lines(lines), m_document(std::make_unique<dom::Document>()) {}
+    DocumentBuilder(const SourceText& text, ElementLines* lines)
+        : m_text(text), m_s(text.text()), m_lines(lines), m_lineCount(text.firstLine()), m_document(std::make_unique<dom::Document>()) {}
 
     std::unique_ptr<dom::Document> build(std::size_t rootStart) {
         std::vector<dom::Element*> open;
@@ -220,6 +224,7 @@ public:
                 at = startTag(at, open);
             }
         } while (!open.empty());
+        if (m_lines) m_lines->sort();
         return std::move(m_document);
     }
 
@@ -242,6 +247,14 @@ private:
         m_text.fail(at, "no \">\" closes this");
     }
 
+    // Elements come in the order of the text: the lines are counted once, onwards
+    // from the previous element's.
+    int lineAt(std::size_t offset) {
+        m_lineCount = m_text.lineFrom(m_countedTo, m_lineCount, offset);
+        m_countedTo = offset;
+        return m_lineCount;
+    }
+
     std::size_t skipSpace(std::size_t at) const {
         while (at < m_s.size() && isSpace(m_s[at])) ++at;
         return at;
@@ -259,7 +272,7 @@ private:
         dom::Element* element = m_document->createElement(m_text.decode(m_s.data() + at + 1, end - at - 1));
         if (open.empty()) m_document->appendChild(element);
         else open.back()->appendChild(element);
-        if (m_lines) (*m_lines)[element] = m_text.lineAt(tagStart);
+        if (m_lines) m_lines->add(element, lineAt(tagStart));
         at = skipSpace(end);
         while (at < m_s.size() && m_s[at] != '>' && m_s[at] != '/') {
             end = nameEnd(at, "=/>");
@@ -287,7 +300,9 @@ private:
 
     const SourceText& m_text;
     const std::string& m_s;
-    std::map<const dom::Element*, int>* m_lines;
+    ElementLines* m_lines;
+    std::size_t m_countedTo = 0;  // the offset whose line is m_lineCount
+    int m_lineCount;
     std::unique_ptr<dom::Document> m_document;
 };
 
@@ -310,7 +325,7 @@ std::size_t checkWellFormed(SourceText& text, const std::string& label) {
 
 }  // namespace
 
-std::unique_ptr<dom::Document> readXhtml(XhtmlSource source, std::map<const dom::Element*, int>* lines) {
+std::unique_ptr<dom::Document> readXhtml(XhtmlSource source, ElementLines* lines) {
     SourceText text(source);
     checkEncoding(text);
     checkNesting(text);

@@ -1,10 +1,10 @@
 // Reading well-formed XHTML into the host's document tree.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 
+#include "site/element_lines.h"
 #include "host/dom.h"
 
 namespace zohost {
@@ -21,11 +21,11 @@ constexpr int kMaxNesting = 512;
 
 // Parses source into a new document whose root is the text's root element; elements,
 // attributes (in their order), text and CDATA are kept, comments and processing
-// instructions dropped. lines, when given, receives each element's line.
+// instructions dropped. lines, when given, receives each element's line, sorted.
 // Throws SiteError naming source.label and the line of the fault, also for elements
 // nested deeper than kMaxNesting.
 // Text that is not UTF-8, or that declares another encoding (XML declaration, meta
 // element), is refused with the line and what to do.
-std::unique_ptr<dom::Document> readXhtml(XhtmlSource source, std::map<const dom::Element*, int>* lines);
+std::unique_ptr<dom::Document> readXhtml(XhtmlSource source, ElementLines* lines);
 
 }  // namespace zohost
