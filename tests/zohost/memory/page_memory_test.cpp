@@ -7,8 +7,8 @@
 #include <new>
 #include <string>
 
-#include "tools/zohost/src/site_error.h"
-#include "tools/zohost/src/xhtml_reader.h"
+#include "site/site_error.h"
+#include "site/xhtml_reader.h"
 
 namespace {
 
