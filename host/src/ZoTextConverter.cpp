@@ -1,7 +1,7 @@
 // Marker replacement over template texts read from files.
 #include "host/ZoTextConverter.h"
 
-#include "host/ZoTemplateFileScope.h"
+#include "host/ZoCommandScope.h"
 
 #include <filesystem>
 #include <fstream>
@@ -10,7 +10,7 @@
 CString makeMarker(const CString& name) { return u"<#" + name + u"#>"; }
 
 bool CZoTextConverter::read(const CString& path, CString& out) {
-    if (const CString* known = CZoTemplateFileScope::find(path)) {
+    if (const CString* known = CZoCommandScope::findFile(path)) {
         out = *known;
         return true;
     }
@@ -21,7 +21,7 @@ bool CZoTextConverter::read(const CString& path, CString& out) {
     std::string_view view(bytes);
     if (view.substr(0, 3) == "\xEF\xBB\xBF") view.remove_prefix(3);
     out = CString::fromUtf8(view);
-    CZoTemplateFileScope::remember(path, out);
+    CZoCommandScope::rememberFile(path, out);
     return true;
 }
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "host/ZoTemplateFileScope.h"
+#include "host/ZoCommandScope.h"
 #include "host/ZoTextConverter.h"
 
 namespace {
@@ -34,16 +34,16 @@ TEST(TextConverter, LoadAndReadDecodeUtf8AndDropTheBom) {
 
 // Inside a scope a file is read once (a change on disk is not seen until the outermost
 // scope closes); outside one every read sees the file as it is now.
-TEST(TextConverter, TemplateFileScopeReadsEachFileOnce) {
+TEST(TextConverter, CommandScopeReadsEachTemplateFileOnce) {
     const CString path = writeTemp("scope.php", "first");
     CString text;
     {
-        const CZoTemplateFileScope outer;
+        const CZoCommandScope outer;
         ASSERT_TRUE(CZoTextConverter::read(path, text));
         EXPECT_EQ(text, CString(u"first"));
         writeTemp("scope.php", "second");
         {
-            const CZoTemplateFileScope inner;
+            const CZoCommandScope inner;
             CZoTextConverter c;
             ASSERT_TRUE(c.load(path));
             EXPECT_EQ(c.getText(), CString(u"first"));
@@ -51,9 +51,9 @@ TEST(TextConverter, TemplateFileScopeReadsEachFileOnce) {
         ASSERT_TRUE(CZoTextConverter::read(path, text));
         EXPECT_EQ(text, CString(u"first")) << "an inner scope's end keeps the outer one's texts";
         EXPECT_FALSE(CZoTextConverter::read(u"/nonexistent/zowp/none.php", text));
-        EXPECT_TRUE(CZoTemplateFileScope::isOpen());
+        EXPECT_TRUE(CZoCommandScope::isOpen());
     }
-    EXPECT_FALSE(CZoTemplateFileScope::isOpen());
+    EXPECT_FALSE(CZoCommandScope::isOpen());
     ASSERT_TRUE(CZoTextConverter::read(path, text));
     EXPECT_EQ(text, CString(u"second"));
     writeTemp("scope.php", "third");
