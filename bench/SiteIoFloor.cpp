@@ -3,7 +3,6 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
-#include <string>
 
 namespace fs = std::filesystem;
 
@@ -22,24 +21,66 @@ void writeAll(const fs::path& path, const std::string& bytes) {
     if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
-}  // namespace
+// Calls visit(relative path, bytes) for every file below folder; makes each
+// sub-folder's counterpart below mirror first when mirror is not empty.
+template <typename Visit>
+void readEveryFile(const fs::path& folder, const fs::path& mirror, Visit&& visit) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        const fs::path relative = fs::relative(entry.path(), folder);
+        if (entry.is_directory()) {
+            if (!mirror.empty()) fs::create_directories(mirror / relative);
+        } else if (entry.is_regular_file()) {
+            visit(relative, readAll(entry.path()));
+        }
+    }
+}
 
-std::uintmax_t copySiteThroughStaging(const fs::path& site, const fs::path& out) {
+fs::path stagingFor(const fs::path& out) {
     const fs::path staging = out.parent_path() / (out.filename().string() + ".staging");
     fs::remove_all(staging);
     fs::create_directories(staging);
-    std::uintmax_t written = 0;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(site)) {
-        const fs::path target = staging / fs::relative(entry.path(), site);
-        if (entry.is_directory()) {
-            fs::create_directories(target);
-        } else if (entry.is_regular_file()) {
-            const std::string bytes = readAll(entry.path());
-            writeAll(target, bytes);
-            written += bytes.size();
-        }
-    }
+    return staging;
+}
+
+void publish(const fs::path& staging, const fs::path& out) {
     fs::remove_all(out);
     fs::rename(staging, out);
+}
+
+}  // namespace
+
+FolderFiles readFolderFiles(const fs::path& folder) {
+    FolderFiles files;
+    readEveryFile(folder, {}, [&files](const fs::path& relative, std::string bytes) {
+        files.emplace(relative, std::move(bytes));
+    });
+    return files;
+}
+
+std::uintmax_t copySiteThroughStaging(const fs::path& site, const fs::path& out) {
+    const fs::path staging = stagingFor(out);
+    std::uintmax_t written = 0;
+    readEveryFile(site, staging, [&](const fs::path& relative, const std::string& bytes) {
+        writeAll(staging / relative, bytes);
+        written += bytes.size();
+    });
+    publish(staging, out);
+    return written;
+}
+
+std::uintmax_t writeOutputThroughStaging(const fs::path& site, const FolderFiles& output, const fs::path& out) {
+    readEveryFile(site, {}, [](const fs::path&, const std::string&) {});
+    const fs::path staging = stagingFor(out);
+    std::uintmax_t written = 0;
+    fs::path madeFolder;
+    for (const auto& [relative, bytes] : output) {
+        if (relative.has_parent_path() && relative.parent_path() != madeFolder) {
+            madeFolder = relative.parent_path();
+            fs::create_directories(staging / madeFolder);
+        }
+        writeAll(staging / relative, bytes);
+        written += bytes.size();
+    }
+    publish(staging, out);
     return written;
 }

@@ -1,8 +1,10 @@
 // zohost's preview and theme on generated sites of many pages and posts, each timed
-// against its I/O floor (SiteIoFloor.h) in the same iteration, the two in
-// alternating order, so that load from other programs meets both alike. zohost runs
-// as a child process (what a user runs, start and exit included); the floor runs in
-// this process.
+// against its I/O floors (SiteIoFloor.h) in the same iteration, in rotating order,
+// so that load from other programs meets all alike. zohost runs as a child process
+// (what a user runs, start and exit included); the floors run in this process.
+// Counters: floor_s and ratio against the site floor (the site's bytes through a
+// staging folder), out_floor_s and out_ratio against the output floor (the site
+// read, the command's own output files written through a staging folder).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -87,22 +89,29 @@ void BM_ZohostVsFloor(benchmark::State& state) {
         state.SkipWithError(("zohost " + command + " exited with " + std::to_string(status)).c_str());
         return;
     }
-    double zohostSeconds = 0, floorSeconds = 0;
-    bool zohostFirst = true;
+    const FolderFiles output = readFolderFiles(zohostOut);
+    double zohostSeconds = 0, floorSeconds = 0, outputFloorSeconds = 0;
+    int turn = 0;
     for (auto _ : state) {
-        double z = 0, f = 0;
+        double z = 0, f = 0, o = 0;
         const auto zohost = [&] { z = secondsOf([&] { runZohost(command, site, zohostOut); }); };
-        const auto floor = [&] { f = secondsOf([&] { copySiteThroughStaging(site, floorOut); }); };
-        if (zohostFirst) zohost(), floor();
-        else floor(), zohost();
-        zohostFirst = !zohostFirst;
+        const auto siteFloor = [&] { f = secondsOf([&] { copySiteThroughStaging(site, floorOut); }); };
+        const auto outputFloor = [&] { o = secondsOf([&] { writeOutputThroughStaging(site, output, floorOut); }); };
+        switch (turn++ % 3) {
+            case 0: zohost(), siteFloor(), outputFloor(); break;
+            case 1: siteFloor(), outputFloor(), zohost(); break;
+            default: outputFloor(), zohost(), siteFloor(); break;
+        }
         zohostSeconds += z;
         floorSeconds += f;
+        outputFloorSeconds += o;
         state.SetIterationTime(z);
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["floor_s"] = floorSeconds / n;
     state.counters["ratio"] = floorSeconds > 0 ? zohostSeconds / floorSeconds : 0;
+    state.counters["out_floor_s"] = outputFloorSeconds / n;
+    state.counters["out_ratio"] = outputFloorSeconds > 0 ? zohostSeconds / outputFloorSeconds : 0;
 }
 
 BENCHMARK(BM_ZohostVsFloor)
