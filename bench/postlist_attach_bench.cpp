@@ -7,13 +7,20 @@
 // the floor's time and the ratio attach / floor of the summed times. Before the
 // first iteration, the part's view and the floor's are compared as markup: a case
 // whose outputs differ is reported as an error, not timed.
+//
+// BM_AttachVsFloor measures a cold attach: no command is open, so the part makes its
+// pass over the posts every time. BM_SharedAttachVsFloor attaches inside one host
+// command (CZoCommandScope), as zohost's preview and theme do: every attach after the
+// first takes the shown pages that the lists of the same settings share.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <chrono>
+#include <optional>
 
 #include "BenchSite.h"
 #include "PostListFloor.h"
+#include "host/ZoCommandScope.h"
 #include "host/ZoPart.h"
 #include "host/ZoPartTemplate.h"
 
@@ -31,7 +38,9 @@ CZoPart* newPostList() {
     return CZoEngineer::getInstance()->getPartTemplate(u"wp-post-list")->createPart(nullptr);
 }
 
-void BM_AttachVsFloor(benchmark::State& state) {
+void attachVsFloor(benchmark::State& state, bool inCommand) {
+    std::optional<CZoCommandScope> command;
+    if (inCommand) command.emplace();
     const PostListCase c = caseOf(state);
     BenchSite& s = BenchSite::of(c.posts);
     dom::Element* element = s.elementFor(c);
@@ -89,6 +98,9 @@ void BM_AttachVsFloor(benchmark::State& state) {
     part->release();
 }
 
+void BM_AttachVsFloor(benchmark::State& state) { attachVsFloor(state, false); }
+void BM_SharedAttachVsFloor(benchmark::State& state) { attachVsFloor(state, true); }
+
 // sizes x order key (0 title, 1 date) x direction (0 ASC, 1 DESC) x filter entries, 10 per page.
 void attachCases(benchmark::internal::Benchmark* b) {
     for (long n : {1000L, 10000L, 100000L, 1000000L})
@@ -129,6 +141,14 @@ BENCHMARK(BM_AttachVsFloor)
     ->ArgNames({"posts", "date", "desc", "filters", "per_page"})
     ->UseManualTime()
     ->MinTime(0.2)
+    ->Unit(benchmark::kMillisecond);
+// A shared attach takes microseconds and the floor tens of milliseconds: a count of
+// iterations, not a minimum time, bounds the run.
+BENCHMARK(BM_SharedAttachVsFloor)
+    ->ArgsProduct({{100000, 1000000}, {0, 1}, {0}, {0, 1, 2}, {10}})
+    ->ArgNames({"posts", "date", "desc", "filters", "per_page"})
+    ->UseManualTime()
+    ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReattachMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -50,7 +50,13 @@ bool CZoSite::hasSiteListener(const CZoSiteListener* listener) const {
     return std::find(m_listeners.begin(), m_listeners.end(), listener) != m_listeners.end();
 }
 
+unsigned long long CZoSite::nextSerial() {
+    static unsigned long long last = 0;
+    return ++last;
+}
+
 void CZoSite::notifySiteListeners(int kind, CZoUpdateState* state, CZoPage* page) {
+    ++m_changeCount;
     // A copy, so that a listener may unregister itself or others while being told;
     // one that left before its turn is skipped.
     const std::vector<CZoSiteListener*> listeners = m_listeners;

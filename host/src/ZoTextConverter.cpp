@@ -1,6 +1,8 @@
 // Marker replacement over template texts read from files.
 #include "host/ZoTextConverter.h"
 
+#include "host/ZoCommandScope.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -8,6 +10,10 @@
 CString makeMarker(const CString& name) { return u"<#" + name + u"#>"; }
 
 bool CZoTextConverter::read(const CString& path, CString& out) {
+    if (const CString* known = CZoCommandScope::findFile(path)) {
+        out = *known;
+        return true;
+    }
     std::ifstream in(std::filesystem::path(path.str()), std::ios::binary);
     if (!in) return false;
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -15,6 +21,7 @@ bool CZoTextConverter::read(const CString& path, CString& out) {
     std::string_view view(bytes);
     if (view.substr(0, 3) == "\xEF\xBB\xBF") view.remove_prefix(3);
     out = CString::fromUtf8(view);
+    CZoCommandScope::rememberFile(path, out);
     return true;
 }
 

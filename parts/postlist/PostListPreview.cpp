@@ -9,6 +9,7 @@
 #include "host/ZoPartTemplate.h"
 #include "parts/postlist/PostDateText.h"
 #include "parts/postlist/PostListNavigationLabels.h"
+#include "parts/postlist/PostListSharedPages.h"
 #include "parts/postlist/PostListWorkingList.h"
 #include "parts/postlist/ZoPartPostList.h"
 
@@ -85,7 +86,8 @@ void PostListPreview::addEntries(dom::Element* view, const PostListWorkingList& 
         CZoEngineer* engineer = CZoEngineer::getInstance();
         parseFilterText(m_part.m_displayFilter, filters,
                         engineer ? engineer->getPostType(m_part.m_postType) : nullptr);
-        entries = selectShownPages(working, filters, m_part.m_orderKey, m_part.m_order, m_part.m_postsPerPage);
+        entries = sharedShownPages(m_part.getSite(), working, filters, m_part.m_orderKey, m_part.m_order,
+                                   m_part.m_postsPerPage);
     }
 
     dom::Element* container = view;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "host/ZoCommandScope.h"
 #include "host/ZoTextConverter.h"
 
 namespace {
@@ -29,6 +30,35 @@ TEST(TextConverter, LoadAndReadDecodeUtf8AndDropTheBom) {
     EXPECT_FALSE(c.load(u"/nonexistent/zowp/none.php"));
     EXPECT_EQ(c.getText(), CString(u"<p>日本語 <#id#></p>")) << "a failed load keeps the text";
     EXPECT_FALSE(CZoTextConverter::read(u"/nonexistent/zowp/none.php", raw));
+}
+
+// Inside a scope a file is read once (a change on disk is not seen until the outermost
+// scope closes); outside one every read sees the file as it is now.
+TEST(TextConverter, CommandScopeReadsEachTemplateFileOnce) {
+    const CString path = writeTemp("scope.php", "first");
+    CString text;
+    {
+        const CZoCommandScope outer;
+        ASSERT_TRUE(CZoTextConverter::read(path, text));
+        EXPECT_EQ(text, CString(u"first"));
+        writeTemp("scope.php", "second");
+        {
+            const CZoCommandScope inner;
+            CZoTextConverter c;
+            ASSERT_TRUE(c.load(path));
+            EXPECT_EQ(c.getText(), CString(u"first"));
+        }
+        ASSERT_TRUE(CZoTextConverter::read(path, text));
+        EXPECT_EQ(text, CString(u"first")) << "an inner scope's end keeps the outer one's texts";
+        EXPECT_FALSE(CZoTextConverter::read(u"/nonexistent/zowp/none.php", text));
+        EXPECT_TRUE(CZoCommandScope::isOpen());
+    }
+    EXPECT_FALSE(CZoCommandScope::isOpen());
+    ASSERT_TRUE(CZoTextConverter::read(path, text));
+    EXPECT_EQ(text, CString(u"second"));
+    writeTemp("scope.php", "third");
+    ASSERT_TRUE(CZoTextConverter::read(path, text));
+    EXPECT_EQ(text, CString(u"third"));
 }
 
 TEST(TextConverter, ReplaceActsOnTheFirstOccurrenceOnly) {

@@ -192,6 +192,20 @@ const HostileCase kCases[] = {
          return true;
      },
      kTheme, 1, {"site.json:3: the member \"name\" is given twice"}},
+    {"duplicate key written with an escape, in a nested object",
+     [](const Folders& f) {
+         writeFile(f.site / "site.json", "{\n  \"theme\": {\"name\": \"a\",\n  \"n\\u0061me\": \"b\"}\n}\n");
+         return true;
+     },
+     kTheme, 1, {"site.json:3: the member \"name\" is given twice"}},
+    {"duplicate key after many others in one object",
+     [](const Folders& f) {
+         std::string members;
+         for (int i = 0; i < 40; ++i) members += "\"k" + std::to_string(i) + "\": 1,\n";
+         writeFile(f.site / "site.json", "{\"taxonomies\": [{}, {\n" + members + "\"k7\": 2}]}\n");
+         return true;
+     },
+     kTheme, 1, {"site.json:42: the member \"k7\" is given twice"}},
     {"post list of an unknown post type",
      [](const Folders& f) {
          writeFile(f.site / "site.json", onePage());

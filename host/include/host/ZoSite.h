@@ -59,7 +59,15 @@ public:
     void removeSiteListener(CZoSiteListener* listener);
     bool hasSiteListener(const CZoSiteListener* listener) const;
     // Tells every listener, in registration order; listeners may unregister meanwhile.
+    // Counts the notice first, so that a listener that rebuilds sees the new count.
     void notifySiteListeners(int kind, CZoUpdateState* state, CZoPage* page);
+
+    // How many change notices the site has sent: what parts derive from the site and
+    // keep (CZoCommandScope) holds while the count stays.
+    unsigned long long getChangeCount() const { return m_changeCount; }
+    // A number unique to this site object in the process, so that a site made at a
+    // dead one's address is not taken for it.
+    unsigned long long getSerial() const { return m_serial; }
 
 private:
     bool m_wordPress = false;
@@ -69,4 +77,8 @@ private:
     std::map<CString, std::unique_ptr<CZoPageList>> m_postLists;
     int m_nextPartId = 1;
     std::vector<CZoSiteListener*> m_listeners;
+    unsigned long long m_changeCount = 0;
+    unsigned long long m_serial = nextSerial();
+
+    static unsigned long long nextSerial();
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "commands/commands.h"
+#include "host/ZoCommandScope.h"
 #include "session/error_report.h"
 #include "output/markup_writer.h"
 #include "session/page_parts.h"
@@ -119,6 +120,8 @@ int runPreview(HostSite& site, const CommandOptions& options, std::ostream& out,
                         (site.site.isWordPress() ? "WordPress site" : "site without the WordPress flag") +
                         "</p><ul>";
     bool failed = false;
+    // One command: post lists of the same settings share their shown pages.
+    const CZoCommandScope command;
     for (const SitePage& page : site.pages) {
         const std::string html = htmlPath(*page.page);
         const std::string link = "pages/" + html;

@@ -6,6 +6,7 @@
 
 #include "commands/commands.h"
 #include "session/error_report.h"
+#include "host/ZoCommandScope.h"
 #include "host/ZoDomUtil.h"
 #include "output/markup_writer.h"
 #include "session/page_parts.h"
@@ -128,6 +129,9 @@ int runTheme(HostSite& site, const CommandOptions& options, std::ostream& out, s
     std::string fallbackIndex;
     std::string partStyles;
     const CZoPage* openPage = site.site.getCurrentPage();
+    // One command: the parts' template files are read once for the whole theme, and
+    // post lists of the same settings share their shown pages.
+    const CZoCommandScope command;
     for (const SitePage& page : site.pages) {
         if (!page.page->getDocument()) continue;
         AttachedPage attached(site, page);

@@ -3,6 +3,10 @@
 
 #include "site/site_error.h"
 
+#include <algorithm>
+#include <deque>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace zohost {
@@ -22,7 +26,7 @@ JsonFields::JsonFields(const nlohmann::json& object, std::string where, std::str
 bool JsonFields::has(const char* key) const { return m_object.contains(key); }
 
 const nlohmann::json& JsonFields::member(const char* key) {
-    m_taken.insert(key);
+    m_taken.push_back(key);
     auto it = m_object.find(key);
     return it == m_object.end() ? nullJson() : *it;
 }
@@ -58,29 +62,85 @@ int JsonFields::integer(const char* key, int fallback) {
 
 void JsonFields::finish() const {
     for (auto it = m_object.begin(); it != m_object.end(); ++it)
-        if (!m_taken.count(it.key())) fail("has an unknown member \"" + it.key() + "\"");
+        if (std::none_of(m_taken.begin(), m_taken.end(),
+                         [&it](const char* taken) { return it.key() == taken; }))
+            fail("has an unknown member \"" + it.key() + "\"");
 }
 
+namespace {
+
+// The keys of one open object. Most objects hold a few keys, compared in a list; an
+// object with many (a hostile manifest) moves them into a hash set, so the scan stays
+// linear. The views point into the manifest's text or into decoded.
+class OpenObjectKeys {
+public:
+    void clear() {
+        m_few.clear();
+        m_many.clear();
+        m_decoded.clear();
+    }
+    // False when the object already holds key.
+    bool insert(std::string_view key, bool escaped) {
+        if (escaped) {
+            m_decoded.push_back(std::string(key));
+            key = m_decoded.back();
+        }
+        if (m_many.empty()) {
+            if (std::find(m_few.begin(), m_few.end(), key) != m_few.end()) return false;
+            m_few.push_back(key);
+            if (m_few.size() > kFew) m_many.insert(m_few.begin(), m_few.end());
+            return true;
+        }
+        return m_many.insert(key).second;
+    }
+
+private:
+    static constexpr std::size_t kFew = 32;
+    std::vector<std::string_view> m_few;
+    std::unordered_set<std::string_view> m_many;
+    std::deque<std::string> m_decoded;  // grows without moving its strings
+};
+
+}  // namespace
+
 std::size_t firstDuplicateKey(const std::string& text, std::string& key) {
-    std::vector<std::set<std::string>> objects;  // the keys of each open object
-    std::vector<bool> isObject;                  // what each open bracket is
+    // One entry per open object, kept for reuse when the object closes: the manifest
+    // opens an object per post, and each would otherwise allocate its keys' storage.
+    std::vector<OpenObjectKeys> objects;
+    std::size_t openObjects = 0;
+    std::vector<bool> isObject;  // what each open bracket is
     bool expectKey = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '"') {
             const std::size_t start = i;
+            bool escaped = false;
             for (++i; i < text.size() && text[i] != '"'; ++i)
-                if (text[i] == '\\') ++i;
+                if (text[i] == '\\') {
+                    ++i;
+                    escaped = true;
+                }
             if (!expectKey) continue;
             expectKey = false;
-            key = nlohmann::json::parse(text.substr(start, i + 1 - start)).get<std::string>();
-            if (!objects.back().insert(key).second) return start;
+            std::string_view name(text.data() + start + 1, i - start - 1);
+            std::string decoded;
+            if (escaped) {
+                decoded = nlohmann::json::parse(text.substr(start, i + 1 - start)).get<std::string>();
+                name = decoded;
+            }
+            if (!objects[openObjects - 1].insert(name, escaped)) {
+                key = std::string(name);
+                return start;
+            }
         } else if (c == '{' || c == '[') {
             isObject.push_back(c == '{');
-            if (c == '{') objects.emplace_back();
+            if (c == '{') {
+                if (objects.size() == openObjects) objects.emplace_back();
+                objects[openObjects++].clear();
+            }
             expectKey = c == '{';
         } else if (c == '}' || c == ']') {
-            if (!isObject.empty() && isObject.back()) objects.pop_back();
+            if (!isObject.empty() && isObject.back()) --openObjects;
             if (!isObject.empty()) isObject.pop_back();
         } else if (c == ',') {
             expectKey = !isObject.empty() && isObject.back();

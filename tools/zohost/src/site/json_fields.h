@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include <set>
 #include <string>
+#include <vector>
 
 namespace zohost {
 
@@ -35,7 +35,9 @@ private:
     const nlohmann::json& m_object;
     std::string m_where;
     std::string m_file;
-    std::set<std::string> m_taken;
+    // The names asked for: the reader's own literals, a handful per object, so a
+    // list beats a set (the manifest holds an object per post).
+    std::vector<const char*> m_taken;
 };
 
 // The parser keeps the last of two members of one name; a manifest must not hold
