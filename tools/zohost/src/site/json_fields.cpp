@@ -1,10 +1,13 @@
 // Typed member access for the manifest reader.
 #include "site/json_fields.h"
 
+#include <nlohmann/json.hpp>
+
 #include "site/site_error.h"
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -12,30 +15,30 @@
 namespace zohost {
 
 namespace {
-const nlohmann::json& nullJson() {
-    static const nlohmann::json value;
+const JsonValue& nullJson() {
+    static const JsonValue value;
     return value;
 }
 }  // namespace
 
-JsonFields::JsonFields(const nlohmann::json& object, std::string where, std::string file)
-    : m_object(object), m_where(std::move(where)), m_file(std::move(file)) {
-    if (!m_object.is_object()) fail("must be an object");
+JsonFields::JsonFields(const JsonValue& object, std::string where, const std::string& file)
+    : m_object(object), m_where(std::move(where)), m_file(file) {
+    if (!m_object.IsObject()) fail("must be an object");
 }
 
-bool JsonFields::has(const char* key) const { return m_object.contains(key); }
+bool JsonFields::has(const char* key) const { return m_object.FindMember(key) != m_object.MemberEnd(); }
 
-const nlohmann::json& JsonFields::member(const char* key) {
+const JsonValue& JsonFields::member(const char* key) {
     m_taken.push_back(key);
-    auto it = m_object.find(key);
-    return it == m_object.end() ? nullJson() : *it;
+    const auto it = m_object.FindMember(key);
+    return it == m_object.MemberEnd() ? nullJson() : it->value;
 }
 
 std::string JsonFields::text(const char* key, const std::string& fallback) {
-    const nlohmann::json& value = member(key);
-    if (value.is_null()) return fallback;
-    if (!value.is_string()) fail(key, "must be a string");
-    return value.get<std::string>();
+    const JsonValue& value = member(key);
+    if (value.IsNull()) return fallback;
+    if (!value.IsString()) fail(key, "must be a string");
+    return std::string(jsonText(value));
 }
 
 std::string JsonFields::requiredText(const char* key) {
@@ -46,25 +49,41 @@ std::string JsonFields::requiredText(const char* key) {
 }
 
 bool JsonFields::flag(const char* key, bool fallback) {
-    const nlohmann::json& value = member(key);
-    if (value.is_null()) return fallback;
-    if (!value.is_boolean()) fail(key, "must be true or false");
-    return value.get<bool>();
+    const JsonValue& value = member(key);
+    if (value.IsNull()) return fallback;
+    if (!value.IsBool()) fail(key, "must be true or false");
+    return value.GetBool();
 }
 
 int JsonFields::integer(const char* key, int fallback) {
-    const nlohmann::json& value = member(key);
-    if (value.is_null()) return fallback;
-    if (!value.is_number_integer() || value.get<long long>() < 0 || value.get<long long>() > 1000000000)
+    const JsonValue& value = member(key);
+    if (value.IsNull()) return fallback;
+    // A whole number is one written without fraction or exponent, as large as it may be.
+    if (!value.IsInt64() || value.GetInt64() < 0 || value.GetInt64() > 1000000000) {
         fail(key, "must be a whole number from 0");
-    return value.get<int>();
+    }
+    return static_cast<int>(value.GetInt64());
+}
+
+std::vector<const JsonValue::Member*> inNameOrder(const JsonValue& object) {
+    std::vector<const JsonValue::Member*> members;
+    members.reserve(object.MemberCount());
+    for (auto it = object.MemberBegin(); it != object.MemberEnd(); ++it) members.push_back(&*it);
+    std::sort(members.begin(), members.end(), [](const JsonValue::Member* a, const JsonValue::Member* b) {
+        return jsonText(a->name) < jsonText(b->name);
+    });
+    return members;
 }
 
 void JsonFields::finish() const {
-    for (auto it = m_object.begin(); it != m_object.end(); ++it)
-        if (std::none_of(m_taken.begin(), m_taken.end(),
-                         [&it](const char* taken) { return it.key() == taken; }))
-            fail("has an unknown member \"" + it.key() + "\"");
+    // The first unknown member in the order of names, as inNameOrder gives them.
+    std::optional<std::string_view> unknown;
+    for (auto it = m_object.MemberBegin(); it != m_object.MemberEnd(); ++it) {
+        const std::string_view name = jsonText(it->name);
+        if (std::any_of(m_taken.begin(), m_taken.end(), [&name](const char* taken) { return name == taken; })) continue;
+        if (!unknown || name < *unknown) unknown = name;
+    }
+    if (unknown) fail("has an unknown member \"" + std::string(*unknown) + "\"");
 }
 
 namespace {

@@ -3,25 +3,37 @@
 // misspelt key is an error rather than a silent default.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <rapidjson/document.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zohost {
 
+// A value of the manifest's tree; every value lives in the tree's one arena.
+using JsonValue = rapidjson::Value;
+
+// The text of a string value, which may hold NUL characters.
+inline std::string_view jsonText(const JsonValue& value) { return {value.GetString(), value.GetStringLength()}; }
+
+// The members of an object in the order of their names (bytewise), so that of two
+// faulty members the same one is reported whatever their order in the text.
+std::vector<const JsonValue::Member*> inNameOrder(const JsonValue& object);
+
 class JsonFields {
 public:
-    // where: how messages name the object ("pages[3]"); file: the manifest's name.
-    JsonFields(const nlohmann::json& object, std::string where, std::string file);
+    // where: how messages name the object ("pages[3]"); file: the manifest's name,
+    // which must outlive the fields.
+    JsonFields(const JsonValue& object, std::string where, const std::string& file);
 
     bool has(const char* key) const;
     std::string text(const char* key, const std::string& fallback = {});
     std::string requiredText(const char* key);
     bool flag(const char* key, bool fallback = false);
     int integer(const char* key, int fallback);
-    // The member itself (null json when absent); the caller checks its shape.
-    const nlohmann::json& member(const char* key);
+    // The member itself (a null value when absent); the caller checks its shape.
+    const JsonValue& member(const char* key);
 
     // Throws for the first member no call above asked for.
     void finish() const;
@@ -32,9 +44,9 @@ public:
     const std::string& where() const { return m_where; }
 
 private:
-    const nlohmann::json& m_object;
+    const JsonValue& m_object;
     std::string m_where;
-    std::string m_file;
+    const std::string& m_file;
     // The names asked for: the reader's own literals, a handful per object, so a
     // list beats a set (the manifest holds an object per post).
     std::vector<const char*> m_taken;

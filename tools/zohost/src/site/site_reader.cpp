@@ -2,14 +2,13 @@
 // categories, pages and the current page, checked as they are read.
 #include "site/site_reader.h"
 
-#include <nlohmann/json.hpp>
-
 #include <map>
 #include <set>
 
 #include "host/ZoEngineer.h"
 #include "host/ZoPage.h"
 #include "site/json_fields.h"
+#include "site/manifest_tree.h"
 #include "manage/IdentifierRule.h"
 #include "site/site_date.h"
 #include "site/site_error.h"
@@ -21,7 +20,6 @@
 namespace zohost {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
 
 namespace {
 
@@ -29,37 +27,12 @@ CString u16(const std::string& text) { return CString::fromUtf8(text); }
 
 std::string indexed(const char* list, std::size_t i) { return std::string(list) + "[" + std::to_string(i) + "]"; }
 
-json parseManifest(const std::string& text, const std::string& label) {
-    try {
-        json manifest = json::parse(text);
-        std::string key;
-        const std::size_t duplicate = firstDuplicateKey(text, key);
-        if (duplicate != std::string::npos)
-            throw SiteError(label, lineOfOffset(text, duplicate),
-                            "the member \"" + key + "\" is given twice in one object (only one may stand)");
-        return manifest;
-    } catch (const json::parse_error& e) {
-        std::string why = e.what();
-        const std::size_t column = why.find("column");
-        const std::size_t colon = column == std::string::npos ? std::string::npos : why.find(": ", column);
-        if (colon != std::string::npos) why = why.substr(colon + 2);
-        const int line = lineOfOffset(text, e.byte > 0 ? static_cast<std::size_t>(e.byte - 1) : 0);
-        throw SiteError(label, line, "not valid JSON: " + why);
-    } catch (const json::exception& e) {
-        // Well-formed but not readable, as a number too large for a double ("1e999").
-        std::string why = e.what();
-        const std::size_t tag = why.find("] ");
-        if (tag != std::string::npos) why = why.substr(tag + 2);
-        throw SiteError(label, 0, "not valid JSON: " + why);
-    }
-}
-
 // A list member: absent gives an empty list.
-const json& listMember(JsonFields& fields, const char* key) {
-    static const json empty = json::array();
-    const json& value = fields.member(key);
-    if (value.is_null()) return empty;
-    if (!value.is_array()) fields.fail(key, "must be a list");
+const JsonValue& listMember(JsonFields& fields, const char* key) {
+    static const JsonValue empty(rapidjson::kArrayType);
+    const JsonValue& value = fields.member(key);
+    if (value.IsNull()) return empty;
+    if (!value.IsArray()) fields.fail(key, "must be a list");
     return value;
 }
 
@@ -69,18 +42,18 @@ public:
         : m_site(site), m_engineer(engineer), m_label(pathToUtf8(site.folder / kManifestName)) {}
 
     void read(const std::string& text) {
-        const json manifest = parseManifest(text, m_label);
-        JsonFields root(manifest, "the manifest", m_label);
+        const ManifestTree manifest(text, m_label);
+        JsonFields root(manifest.root(), "the manifest", m_label);
         m_site.name = root.text("name", pathToUtf8(m_site.folder.filename()));
         m_site.site.setWordPress(root.flag("wordpress"));
         m_site.site.setClassQuery(root.flag("class-query"));
         readTheme(root.member("theme"));
-        const json& postTypes = listMember(root, "post-types");
-        for (std::size_t i = 0; i < postTypes.size(); ++i) readPostType(postTypes[i], indexed("post-types", i));
-        const json& taxonomies = listMember(root, "taxonomies");
-        for (std::size_t i = 0; i < taxonomies.size(); ++i) readTaxonomy(taxonomies[i], indexed("taxonomies", i));
-        const json& pages = listMember(root, "pages");
-        for (std::size_t i = 0; i < pages.size(); ++i) readPage(pages[i], indexed("pages", i));
+        const JsonValue& postTypes = listMember(root, "post-types");
+        for (rapidjson::SizeType i = 0; i < postTypes.Size(); ++i) readPostType(postTypes[i], indexed("post-types", i));
+        const JsonValue& taxonomies = listMember(root, "taxonomies");
+        for (rapidjson::SizeType i = 0; i < taxonomies.Size(); ++i) readTaxonomy(taxonomies[i], indexed("taxonomies", i));
+        const JsonValue& pages = listMember(root, "pages");
+        for (rapidjson::SizeType i = 0; i < pages.Size(); ++i) readPage(pages[i], indexed("pages", i));
         buildPostLists();
         countPosts();
         const std::string current = root.text("current");
@@ -95,9 +68,9 @@ public:
     }
 
 private:
-    void readTheme(const json& theme) {
+    void readTheme(const JsonValue& theme) {
         m_site.theme.name = m_site.name;
-        if (theme.is_null()) return;
+        if (theme.IsNull()) return;
         JsonFields fields(theme, "theme", m_label);
         m_site.theme.name = fields.text("name", m_site.name);
         m_site.theme.author = fields.text("author");
@@ -107,7 +80,7 @@ private:
         fields.finish();
     }
 
-    void readPostType(const json& value, const std::string& where) {
+    void readPostType(const JsonValue& value, const std::string& where) {
         JsonFields fields(value, where, m_label);
         const CString id = identifier(fields, "id");
         CZoPostType* postType = m_engineer.getPostType(id);
@@ -132,7 +105,7 @@ private:
         fields.finish();
     }
 
-    void readTaxonomy(const json& value, const std::string& where) {
+    void readTaxonomy(const JsonValue& value, const std::string& where) {
         JsonFields fields(value, where, m_label);
         const CString id = identifier(fields, "id");
         const std::string format = fields.text("format", "category");
@@ -155,8 +128,8 @@ private:
             if (fields.has("label")) taxonomy->setLabel(u16(fields.text("label")));
             taxonomy->setCategoryFormat(categoryFormat);
         }
-        const json& categories = listMember(fields, "categories");
-        if (!categoryFormat && !categories.empty())
+        const JsonValue& categories = listMember(fields, "categories");
+        if (!categoryFormat && !categories.Empty())
             fields.fail("categories", "are given, but a tag-format taxonomy keeps none");
         taxonomy->setCategories(readCategories(categories, where + ".categories"));
         fields.finish();
@@ -172,9 +145,9 @@ private:
         return u16(text);
     }
 
-    CategoryMap readCategories(const json& list, const std::string& where) {
+    CategoryMap readCategories(const JsonValue& list, const std::string& where) {
         CategoryMap map;
-        for (std::size_t i = 0; i < list.size(); ++i) {
+        for (rapidjson::SizeType i = 0; i < list.Size(); ++i) {
             JsonFields fields(list[i], where + "[" + std::to_string(i) + "]", m_label);
             CZoCategory category{u16(fields.requiredText("name")), u16(fields.text("parent")),
                                  u16(fields.text("description"))};
@@ -201,7 +174,7 @@ private:
         return map;
     }
 
-    void readPage(const json& value, const std::string& where) {
+    void readPage(const JsonValue& value, const std::string& where) {
         JsonFields fields(value, where, m_label);
         const std::string kindText = fields.text("kind", "page");
         SitePage entry;
@@ -281,13 +254,14 @@ private:
         const std::string relative = safeRelativePath(thumbnail);
         if (!relative.empty()) checkCaseTwin(fields, "thumbnail", relative);
         post.setThumbnail(u16(thumbnail));
-        const json& taxonomies = fields.member("taxonomies");
-        if (!taxonomies.is_null()) {
-            if (!taxonomies.is_object()) fields.fail("taxonomies", "must map taxonomy identifiers to values");
-            for (auto it = taxonomies.begin(); it != taxonomies.end(); ++it) {
-                if (!m_engineer.getTaxonomy(u16(it.key())))
-                    fields.fail("taxonomies", "names no taxonomy: " + it.key());
-                post.setTaxonomyValues(u16(it.key()), u16(taxonomyValues(fields, it.value())));
+        const JsonValue& taxonomies = fields.member("taxonomies");
+        if (!taxonomies.IsNull()) {
+            if (!taxonomies.IsObject()) fields.fail("taxonomies", "must map taxonomy identifiers to values");
+            for (const JsonValue::Member* member : inNameOrder(taxonomies)) {
+                const CString id = CString::fromUtf8(jsonText(member->name));
+                if (!m_engineer.getTaxonomy(id))
+                    fields.fail("taxonomies", "names no taxonomy: " + std::string(jsonText(member->name)));
+                post.setTaxonomyValues(id, u16(taxonomyValues(fields, member->value)));
             }
         }
         // The content element: the root of the post's own small document.
@@ -305,13 +279,14 @@ private:
         m_site.contentDocuments.push_back(std::move(document));
     }
 
-    static std::string taxonomyValues(JsonFields& fields, const json& value) {
-        if (value.is_string()) return value.get<std::string>();
-        if (!value.is_array()) fields.fail("taxonomies", "values must be a text or a list of texts");
+    static std::string taxonomyValues(JsonFields& fields, const JsonValue& value) {
+        if (value.IsString()) return std::string(jsonText(value));
+        if (!value.IsArray()) fields.fail("taxonomies", "values must be a text or a list of texts");
         std::string joined;
-        for (const json& v : value) {
-            if (!v.is_string()) fields.fail("taxonomies", "values must be texts");
-            joined += (joined.empty() ? "" : ",") + v.get<std::string>();
+        for (const JsonValue& v : value.GetArray()) {
+            if (!v.IsString()) fields.fail("taxonomies", "values must be texts");
+            if (!joined.empty()) joined += ',';
+            joined += jsonText(v);
         }
         return joined;
     }

@@ -1,0 +1,95 @@
+// RapidJSON parses; a text it refuses is parsed again by nlohmann-json, whose
+// messages the reader has always given (that path runs only for a faulty manifest).
+#include "site/manifest_tree.h"
+
+#include <nlohmann/json.hpp>
+#include <rapidjson/error/en.h>
+
+#include "site/site_error.h"
+
+namespace zohost {
+
+namespace {
+
+// Large chunks: a manifest of 10^5 posts takes tens of megabytes.
+constexpr std::size_t kArenaChunk = 1 << 20;
+constexpr unsigned kParseFlags = rapidjson::kParseValidateEncodingFlag | rapidjson::kParseIterativeFlag;
+
+bool hex4(const std::string& text, std::size_t at, unsigned& value) {
+    if (at + 4 > text.size()) return false;
+    value = 0;
+    for (std::size_t i = at; i < at + 4; ++i) {
+        const char c = text[i];
+        const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        if (d < 0) return false;
+        value = value * 16 + static_cast<unsigned>(d);
+    }
+    return true;
+}
+
+// RapidJSON takes an escaped low surrogate that follows no escaped high surrogate
+// ("\uDC00" alone) and makes a string that is no UTF-8; JSON's rule refuses it. Every
+// backslash of a well-formed text starts an escape, so a scan from one to the next
+// sees each escape as the parser does.
+bool hasLoneLowSurrogate(const std::string& text) {
+    std::size_t pairEnd = std::string::npos;  // just past the last escaped high surrogate
+    for (std::size_t i = text.find('\\'); i != std::string::npos && i + 1 < text.size(); i = text.find('\\', i)) {
+        unsigned unit = 0;
+        if (text[i + 1] != 'u' || !hex4(text, i + 2, unit)) {
+            i += 2;
+            continue;
+        }
+        if (unit >= 0xDC00 && unit <= 0xDFFF && i != pairEnd) return true;
+        if (unit >= 0xD800 && unit <= 0xDBFF) pairEnd = i + 6;
+        i += 6;
+    }
+    return false;
+}
+
+// Throws the message nlohmann-json gives for text; returns when it takes the text.
+void explainRefusal(const std::string& text, const std::string& label) {
+    using nlohmann::json;
+    try {
+        const json taken = json::parse(text);
+        (void)taken;
+    } catch (const json::parse_error& e) {
+        std::string why = e.what();
+        const std::size_t column = why.find("column");
+        const std::size_t colon = column == std::string::npos ? std::string::npos : why.find(": ", column);
+        if (colon != std::string::npos) why = why.substr(colon + 2);
+        const int line = lineOfOffset(text, e.byte > 0 ? static_cast<std::size_t>(e.byte - 1) : 0);
+        throw SiteError(label, line, "not valid JSON: " + why);
+    } catch (const json::exception& e) {
+        // Well-formed but not readable, as a number too large for a double ("1e999").
+        std::string why = e.what();
+        const std::size_t tag = why.find("] ");
+        if (tag != std::string::npos) why = why.substr(tag + 2);
+        throw SiteError(label, 0, "not valid JSON: " + why);
+    }
+}
+
+}  // namespace
+
+ManifestTree::ManifestTree(const std::string& text, const std::string& label)
+    : m_arena(kArenaChunk), m_document(&m_arena) {
+    // The parser reads up to the first NUL: a text that holds one is refused, as JSON
+    // allows none outside escapes.
+    const bool hasNul = text.find('\0') != std::string::npos;
+    if (!hasNul) m_document.Parse<kParseFlags>(text.c_str());
+    if (hasNul || m_document.HasParseError() || hasLoneLowSurrogate(text)) {
+        explainRefusal(text, label);
+        // The two parsers differ on this text (as on "0e400", which only one takes).
+        const int line = hasNul ? lineOfOffset(text, text.find('\0')) : lineOfOffset(text, m_document.GetErrorOffset());
+        throw SiteError(label, line,
+                        std::string("not valid JSON: ") +
+                            (hasNul || !m_document.HasParseError() ? "a character that JSON does not allow"
+                                                                    : rapidjson::GetParseError_En(m_document.GetParseError())));
+    }
+    std::string key;
+    const std::size_t duplicate = firstDuplicateKey(text, key);
+    if (duplicate != std::string::npos)
+        throw SiteError(label, lineOfOffset(text, duplicate),
+                        "the member \"" + key + "\" is given twice in one object (only one may stand)");
+}
+
+}  // namespace zohost
