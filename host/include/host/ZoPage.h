@@ -2,11 +2,24 @@
 // (the archive page of a post type). The site owns them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
 
 #include "host/dom.h"
+
+// Makes a page's content element when it is first asked for, for a host that reads
+// the contents of many posts and would rather not build each one's document up
+// front. The host keeps the document the element belongs to. It must not throw
+// (parts call it): a content it cannot make is an empty element, or null.
+class CZoContentLoader {
+public:
+    virtual dom::Element* loadContentElement(std::size_t key) noexcept = 0;
+
+protected:
+    ~CZoContentLoader() = default;
+};
 
 class CZoPage {
 public:
@@ -25,8 +38,24 @@ public:
     dom::Document* getDocument() const { return m_document.get(); }
     void setDocument(std::unique_ptr<dom::Document> document) { m_document = std::move(document); }
     // The element that holds the page's own content (a post's body); may be null.
-    dom::Element* getContentElement() const { return m_contentElement; }
-    void setContentElement(dom::Element* element) { m_contentElement = element; }
+    // A page given a loader asks it, once, on the first call.
+    dom::Element* getContentElement() const {
+        if (CZoContentLoader* loader = m_contentLoader) {
+            m_contentLoader = nullptr;
+            m_contentElement = loader->loadContentElement(m_contentKey);
+        }
+        return m_contentElement;
+    }
+    void setContentElement(dom::Element* element) {
+        m_contentElement = element;
+        m_contentLoader = nullptr;
+    }
+    // The content element is loader's for key; loader must outlive the page.
+    void setContentLoader(CZoContentLoader* loader, std::size_t key) {
+        m_contentElement = nullptr;
+        m_contentLoader = loader;
+        m_contentKey = key;
+    }
 
     // True when the page is shown with sample posts rather than one concrete post.
     bool isTemplate() const { return m_template; }
@@ -42,7 +71,9 @@ private:
     CString m_title;
     CString m_htmlFileName;
     std::unique_ptr<dom::Document> m_document;
-    dom::Element* m_contentElement = nullptr;
+    mutable dom::Element* m_contentElement = nullptr;
+    mutable CZoContentLoader* m_contentLoader = nullptr;
+    std::size_t m_contentKey = 0;
     bool m_template = false;
     CString m_postType;
     bool m_hidden = false;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 
 #include "host/dom.h"
@@ -14,32 +15,37 @@ namespace zohost {
 // side in the document's pool, so a run of them is one entry (first and last
 // address, the line) found by a binary search. A page costs an entry per line or
 // less, where a map took 64 bytes per element; a deque, so that growing it while a
-// large page is read never holds two copies.
+// large page is read never holds two copies, made with the first entry (a deque
+// allocates even when empty, and most pages of a site, its posts, have no document).
 class ElementLines {
 public:
     // While the page is read, best in the order the elements were made; lineOf sees
     // only what sort has ordered.
     void add(const dom::Element* element, int line) {
         const std::uintptr_t at = address(element);
-        if (!m_runs.empty() && m_runs.back().line == line && at == m_runs.back().last + sizeof(dom::Element))
-            m_runs.back().last = at;
+        if (!m_runs) m_runs = std::make_unique<std::deque<Run>>();
+        std::deque<Run>& runs = *m_runs;
+        if (!runs.empty() && runs.back().line == line && at == runs.back().last + sizeof(dom::Element))
+            runs.back().last = at;
         else
-            m_runs.push_back({at, at, line});
+            runs.push_back({at, at, line});
     }
     void sort() {
-        std::sort(m_runs.begin(), m_runs.end(), [](const Run& a, const Run& b) { return a.first < b.first; });
+        if (m_runs)
+            std::sort(m_runs->begin(), m_runs->end(), [](const Run& a, const Run& b) { return a.first < b.first; });
     }
 
     std::optional<int> lineOf(const dom::Element* element) const {
+        if (!m_runs) return std::nullopt;
         const std::uintptr_t at = address(element);
-        auto after = std::upper_bound(m_runs.begin(), m_runs.end(), at, [](std::uintptr_t a, const Run& r) { return a < r.first; });
-        if (after == m_runs.begin()) return std::nullopt;
+        auto after = std::upper_bound(m_runs->begin(), m_runs->end(), at, [](std::uintptr_t a, const Run& r) { return a < r.first; });
+        if (after == m_runs->begin()) return std::nullopt;
         const Run& run = *(after - 1);
         if (at > run.last || (at - run.first) % sizeof(dom::Element) != 0) return std::nullopt;
         return run.line;
     }
 
-    bool empty() const { return m_runs.empty(); }
+    bool empty() const { return !m_runs || m_runs->empty(); }
 
 private:
     struct Run {
@@ -48,7 +54,7 @@ private:
     };
     static std::uintptr_t address(const dom::Element* element) { return reinterpret_cast<std::uintptr_t>(element); }
 
-    std::deque<Run> m_runs;
+    std::unique_ptr<std::deque<Run>> m_runs;
 };
 
 }  // namespace zohost

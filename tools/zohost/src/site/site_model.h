@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "site/element_lines.h"
+#include "site/post_contents.h"
 #include "host/ZoSite.h"
 #include "host/dom.h"
 
@@ -37,10 +38,10 @@ struct HostSite {
     std::filesystem::path folder;
     std::string name;
     ThemeInfo theme;
+    // The posts' contents, made on demand; before the site, whose posts refer to it.
+    PostContents contents;
     CZoSite site;
     std::vector<SitePage> pages;  // manifest order
-    // Documents that hold the posts' content elements.
-    std::vector<std::unique_ptr<dom::Document>> contentDocuments;
 
     const SitePage* findPage(const std::string& idOrHtml) const;
 };

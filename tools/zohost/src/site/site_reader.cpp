@@ -264,19 +264,9 @@ private:
                 post.setTaxonomyValues(id, u16(taxonomyValues(fields, member->value)));
             }
         }
-        // The content element: the root of the post's own small document.
-        const std::string content = fields.text("content");
-        auto document = std::make_unique<dom::Document>();
-        if (!content.empty()) {
-            const std::string open = "<div class=\"entry-content\">";
-            const XhtmlSource source{m_label + " (" + where + ".content)", open + content + "</div>",
-                                     1};
-            document = readXhtml(source, nullptr);
-        } else {
-            document->appendChild(document->createElement(u"div"));
-        }
-        post.setContentElement(document->getDocumentElement());
-        m_site.contentDocuments.push_back(std::move(document));
+        // The content element: the root of the post's own small document, made when asked for.
+        const std::size_t content = m_site.contents.add(fields.text("content"), m_label + " (" + where + ".content)");
+        post.setContentLoader(&m_site.contents, content);
     }
 
     static std::string taxonomyValues(JsonFields& fields, const JsonValue& value) {

@@ -2,6 +2,7 @@
 // tree is freed and the reader makes the dom::Document in one pass over the checked
 // text, so that a large page never holds both trees. The reader translates the
 // references itself. Both passes are iterative, so that deep documents cost no stack.
+// The checker runs the same passes without making a document.
 #include "site/xhtml_reader.h"
 
 #include <rapidxml/rapidxml.hpp>
@@ -62,6 +63,11 @@ public:
     }
     [[noreturn]] void failEncoding(std::size_t offset, const std::string& what) const {
         throw SiteError(m_source.label, lineAt(offset), what + ": " + kSaveAsUtf8);
+    }
+
+    // Refuses what decode refuses, without making the text.
+    void checkReferences(const char* raw, std::size_t size) const {
+        if (std::memchr(raw, '&', size)) (void)decode(raw, size);
     }
 
     // raw with the five XML entities and the numeric character references translated;
@@ -162,11 +168,19 @@ void checkEncoding(const SourceText& text) {
     }
 }
 
+// The value an attribute was last given, null when it has none.
+const CString* lastValue(const std::vector<dom::Element::Attribute>& attributes, const char16_t* name) {
+    for (auto it = attributes.rbegin(); it != attributes.rend(); ++it)
+        if (it->first == name) return &it->second;
+    return nullptr;
+}
+
 // The encoding a meta element names (charset="..." or the charset= of an
 // http-equiv Content-Type), "" for none.
-std::string metaEncoding(const dom::Element& meta) {
-    if (meta.hasAttribute(u"charset")) return meta.getAttribute(u"charset").toUtf8();
-    std::string content = meta.getAttribute(u"content").toUtf8();
+std::string metaEncoding(const std::vector<dom::Element::Attribute>& meta) {
+    if (const CString* charset = lastValue(meta, u"charset")) return charset->toUtf8();
+    const CString* contentValue = lastValue(meta, u"content");
+    std::string content = contentValue ? contentValue->toUtf8() : std::string();
     for (char& c : content) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
     const std::size_t at = content.find("charset=");
     if (at == npos) return {};
@@ -192,11 +206,16 @@ std::size_t startOf(const XmlNode* node, const SourceText& text) {
 // pieces of markup is a text node (white space alone included), a CDATA section is
 // one too, comments, processing instructions and declarations are dropped. It keeps
 // no tree of its own, so that rapidxml's can be freed before the document is made.
+// Made to check only, it reads alike and refuses alike, but makes no node.
 class DocumentBuilder {
 public:
-    DocumentBuilder(const SourceText& text, ElementLines* lines)
-        : m_text(text), m_s(text.text()), m_lines(lines), m_lineCount(text.firstLine()), m_document(std::make_unique<dom::Document>()) {}
+    enum Mode { Build, CheckOnly };
 
+    DocumentBuilder(const SourceText& text, ElementLines* lines, Mode mode = Build)
+        : m_text(text), m_s(text.text()), m_lines(lines), m_lineCount(text.firstLine()),
+          m_document(mode == Build ? std::make_unique<dom::Document>() : nullptr) {}
+
+    // The document (null when checking only).
     std::unique_ptr<dom::Document> build(std::size_t rootStart) {
         std::vector<dom::Element*> open;
         std::size_t at = rootStart;
@@ -204,13 +223,15 @@ public:
             if (at >= m_s.size()) m_text.fail(at, "the root element is not closed");
             if (m_s[at] != '<') {
                 const std::size_t end = std::min(m_s.find('<', at), m_s.size());
-                open.back()->appendChild(m_document->createTextNode(m_text.decode(m_s.data() + at, end - at)));
+                if (m_document) open.back()->appendChild(m_document->createTextNode(m_text.decode(m_s.data() + at, end - at)));
+                else m_text.checkReferences(m_s.data() + at, end - at);
                 at = end;
             } else if (m_s.compare(at, 4, "<!--") == 0) {
                 at = past(at, "-->");
             } else if (m_s.compare(at, 9, "<![CDATA[") == 0) {
                 const std::size_t end = past(at, "]]>");
-                open.back()->appendChild(
+                if (m_document)
+                    open.back()->appendChild(
                     m_document->createTextNode(CString::fromUtf8(std::string_view(m_s).substr(at + 9, end - 3 - at - 9))));
                 at = end;
             } else if (m_s.compare(at, 2, "<?") == 0) {
@@ -266,13 +287,20 @@ private:
         return at;
     }
 
+    // When checking only, open holds a null per open element.
     std::size_t startTag(std::size_t at, std::vector<dom::Element*>& open) {
         const std::size_t tagStart = at;
         std::size_t end = nameEnd(at + 1, "/>");
-        dom::Element* element = m_document->createElement(m_text.decode(m_s.data() + at + 1, end - at - 1));
-        if (open.empty()) m_document->appendChild(element);
-        else open.back()->appendChild(element);
-        if (m_lines) m_lines->add(element, lineAt(tagStart));
+        const CString tag = m_text.decode(m_s.data() + at + 1, end - at - 1);
+        dom::Element* element = nullptr;
+        if (m_document) {
+            element = m_document->createElement(tag);
+            if (open.empty()) m_document->appendChild(element);
+            else open.back()->appendChild(element);
+            if (m_lines) m_lines->add(element, lineAt(tagStart));
+        }
+        const bool meta = tag == u"meta";
+        std::vector<dom::Element::Attribute> checkedMeta;  // a meta element's attributes, when checking only
         at = skipSpace(end);
         while (at < m_s.size() && m_s[at] != '>' && m_s[at] != '/') {
             end = nameEnd(at, "=/>");
@@ -283,13 +311,20 @@ private:
             if (at >= m_s.size() || (m_s[at] != '"' && m_s[at] != '\'')) m_text.fail(at, "expected a quoted value");
             const std::size_t close = m_s.find(m_s[at], at + 1);
             if (close == npos) m_text.fail(at, "the attribute value is not closed");
-            element->setAttribute(m_text.decode(m_s.data() + nameStart, end - nameStart),
-                                  m_text.decode(m_s.data() + at + 1, close - at - 1, true));
+            if (element || meta) {
+                CString name = m_text.decode(m_s.data() + nameStart, end - nameStart);
+                CString value = m_text.decode(m_s.data() + at + 1, close - at - 1, true);
+                if (element) element->setAttribute(name, value);
+                else checkedMeta.emplace_back(std::move(name), std::move(value));
+            } else {
+                m_text.checkReferences(m_s.data() + nameStart, end - nameStart);
+                m_text.checkReferences(m_s.data() + at + 1, close - at - 1);
+            }
             at = skipSpace(close + 1);
         }
         if (at >= m_s.size()) m_text.fail(tagStart, "the start tag is not closed");
-        if (element->getTagName() == u"meta") {
-            const std::string declared = metaEncoding(*element);
+        if (meta) {
+            const std::string declared = metaEncoding(element ? element->getAttributes() : checkedMeta);
             if (!declared.empty() && !namesUtf8(declared))
                 m_text.failEncoding(tagStart, "declares the encoding " + declared + ", and pages are read as UTF-8 only");
         }
@@ -307,15 +342,18 @@ private:
 };
 
 // rapidxml checks that the text is well-formed and finds the root element; its tree
-// is gone when this returns. The offset of the root's start tag.
-std::size_t checkWellFormed(SourceText& text, const std::string& label) {
-    auto xml = std::make_unique<rapidxml::xml_document<char>>();
+// is cleared when this returns. The offset of the root's start tag.
+std::size_t checkWellFormed(SourceText& text, const std::string& label, rapidxml::xml_document<char>& xml) {
+    struct Clear {
+        rapidxml::xml_document<char>& xml;
+        ~Clear() { xml.clear(); }
+    } clear{xml};
     try {
-        xml->parse<kParseFlags>(text.data());
+        xml.parse<kParseFlags>(text.data());
     } catch (const rapidxml::parse_error& e) {
         text.fail(text.offsetOf(e.where<char>()), e.what());
     }
-    const XmlNode* root = xml->first_node();
+    const XmlNode* root = xml.first_node();
     while (root && root->type() != rapidxml::node_element) root = root->next_sibling();
     if (!root) throw SiteError(label, 0, "no root element");
     for (const XmlNode* n = root->next_sibling(); n; n = n->next_sibling())
@@ -332,8 +370,28 @@ std::unique_ptr<dom::Document> readXhtml(XhtmlSource source, ElementLines* lines
     // The check and the building come one after the other, so that rapidxml's tree
     // and the document are never held at once: a large page costs the larger of the
     // two, not their sum.
-    const std::size_t rootStart = checkWellFormed(text, source.label);
+    const std::size_t rootStart = checkWellFormed(text, source.label, *std::make_unique<rapidxml::xml_document<char>>());
     return DocumentBuilder(text, lines).build(rootStart);
+}
+
+struct XhtmlChecker::Parser {
+    rapidxml::xml_document<char> xml;
+};
+
+XhtmlChecker::XhtmlChecker() : m_parser(std::make_unique<Parser>()) {}
+XhtmlChecker::~XhtmlChecker() = default;
+
+void XhtmlChecker::check(XhtmlSource source) {
+    SourceText text(source);
+    checkEncoding(text);
+    checkNesting(text);
+    const std::size_t rootStart = checkWellFormed(text, source.label, m_parser->xml);
+    DocumentBuilder(text, nullptr, DocumentBuilder::CheckOnly).build(rootStart);
+}
+
+std::unique_ptr<dom::Document> readCheckedXhtml(XhtmlSource source) {
+    SourceText text(source);
+    return DocumentBuilder(text, nullptr).build(0);
 }
 
 }  // namespace zohost

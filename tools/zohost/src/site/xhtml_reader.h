@@ -28,4 +28,24 @@ constexpr int kMaxNesting = 512;
 // element), is refused with the line and what to do.
 std::unique_ptr<dom::Document> readXhtml(XhtmlSource source, ElementLines* lines);
 
+// Checks texts as readXhtml reads them, refusing alike, but makes no document; its
+// parser's memory serves one text after the other (a site checks a content per post).
+class XhtmlChecker {
+public:
+    XhtmlChecker();
+    ~XhtmlChecker();
+    XhtmlChecker(const XhtmlChecker&) = delete;
+    XhtmlChecker& operator=(const XhtmlChecker&) = delete;
+
+    void check(XhtmlSource source);
+
+private:
+    struct Parser;  // rapidxml's document
+    std::unique_ptr<Parser> m_parser;
+};
+
+// readXhtml for a text that XhtmlChecker took and that starts with its root
+// element's start tag (no prolog): the well-formedness check is not made again.
+std::unique_ptr<dom::Document> readCheckedXhtml(XhtmlSource source);
+
 }  // namespace zohost
