@@ -121,10 +121,12 @@ int main(int argc, char** argv) {
     if (positional.size() > 1) options.page = positional[1];
     try {
         auto site = zohost::readSite(zohost::pathFromUtf8(sitePath));
-        if (command == "preview") return zohost::runPreview(*site, options, std::cout, std::cerr);
-        if (command == "theme") return zohost::runTheme(*site, options, std::cout, std::cerr);
-        if (command == "properties") return zohost::runProperties(*site, options, std::cout, std::cerr);
-        return zohost::runParts(*site, options, std::cout, std::cerr);
+        const int status = command == "preview" ? zohost::runPreview(*site, options, std::cout, std::cerr)
+                           : command == "theme" ? zohost::runTheme(*site, options, std::cout, std::cerr)
+                           : command == "properties" ? zohost::runProperties(*site, options, std::cout, std::cerr)
+                                                     : zohost::runParts(*site, options, std::cout, std::cerr);
+        if (status == 0) zohost::leaveSiteToProcessExit(std::move(site));
+        return status;
     } catch (const std::exception& e) {  // a SiteError names the file and line
         std::fprintf(stderr, "zohost: %s\n", e.what());
     }

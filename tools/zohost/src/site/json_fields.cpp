@@ -29,16 +29,33 @@ JsonFields::JsonFields(const JsonValue& object, std::string where, const std::st
 bool JsonFields::has(const char* key) const { return m_object.FindMember(key) != m_object.MemberEnd(); }
 
 const JsonValue& JsonFields::member(const char* key) {
-    m_taken.push_back(key);
+    if (m_takenCount < kInPlace) m_taken[m_takenCount++] = key;
+    else m_takenMore.push_back(key);
     const auto it = m_object.FindMember(key);
     return it == m_object.MemberEnd() ? nullJson() : it->value;
 }
 
-std::string JsonFields::text(const char* key, const std::string& fallback) {
+const JsonValue* JsonFields::stringMember(const char* key) {
     const JsonValue& value = member(key);
-    if (value.IsNull()) return fallback;
+    if (value.IsNull()) return nullptr;
     if (!value.IsString()) fail(key, "must be a string");
-    return std::string(jsonText(value));
+    return &value;
+}
+
+std::string JsonFields::text(const char* key, const std::string& fallback) {
+    const JsonValue* value = stringMember(key);
+    return value ? std::string(jsonText(*value)) : fallback;
+}
+
+std::string_view JsonFields::textView(const char* key) {
+    const JsonValue* value = stringMember(key);
+    return value ? jsonText(*value) : std::string_view();
+}
+
+bool JsonFields::taken(std::string_view name) const {
+    const auto is = [&name](const char* key) { return name == key; };
+    return std::any_of(m_taken.begin(), m_taken.begin() + static_cast<std::ptrdiff_t>(m_takenCount), is) ||
+           std::any_of(m_takenMore.begin(), m_takenMore.end(), is);
 }
 
 std::string JsonFields::requiredText(const char* key) {
@@ -80,7 +97,7 @@ void JsonFields::finish() const {
     std::optional<std::string_view> unknown;
     for (auto it = m_object.MemberBegin(); it != m_object.MemberEnd(); ++it) {
         const std::string_view name = jsonText(it->name);
-        if (std::any_of(m_taken.begin(), m_taken.end(), [&name](const char* taken) { return name == taken; })) continue;
+        if (taken(name)) continue;
         if (!unknown || name < *unknown) unknown = name;
     }
     if (unknown) fail("has an unknown member \"" + std::string(*unknown) + "\"");

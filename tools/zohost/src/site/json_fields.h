@@ -5,6 +5,7 @@
 
 #include <rapidjson/document.h>
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,8 @@ public:
 
     bool has(const char* key) const;
     std::string text(const char* key, const std::string& fallback = {});
+    // As text, for a caller that copies what it keeps: the view lives as the tree does.
+    std::string_view textView(const char* key);
     std::string requiredText(const char* key);
     bool flag(const char* key, bool fallback = false);
     int integer(const char* key, int fallback);
@@ -48,8 +51,14 @@ private:
     std::string m_where;
     const std::string& m_file;
     // The names asked for: the reader's own literals, a handful per object, so a
-    // list beats a set (the manifest holds an object per post).
-    std::vector<const char*> m_taken;
+    // list beats a set; the first ones in place, as the manifest holds an object per
+    // post and each would otherwise allocate its list.
+    bool taken(std::string_view name) const;
+    const JsonValue* stringMember(const char* key);  // null when absent
+    static constexpr std::size_t kInPlace = 20;
+    std::array<const char*, kInPlace> m_taken;
+    std::size_t m_takenCount = 0;
+    std::vector<const char*> m_takenMore;
 };
 
 // The parser keeps the last of two members of one name; a manifest must not hold

@@ -5,18 +5,25 @@ namespace zohost {
 
 namespace {
 
-std::string wrapped(std::string_view content) {
-    std::string text = "<div class=\"entry-content\">";
-    text.reserve(text.size() + content.size() + 6);
+void wrap(std::string_view content, std::string& text) {
+    text.assign("<div class=\"entry-content\">");
     text += content;
     text += "</div>";
+}
+
+std::string wrapped(std::string_view content) {
+    std::string text;
+    wrap(content, text);
     return text;
 }
 
 }  // namespace
 
-std::size_t PostContents::add(std::string_view content, const std::string& label) {
-    if (!content.empty()) m_checker.check(XhtmlSource{label, wrapped(content), 1});
+std::size_t PostContents::add(std::string_view content) {
+    if (!content.empty()) {
+        wrap(content, m_checked);
+        m_checker.check(m_checked);
+    }
     m_spans.push_back({m_texts.size(), content.size()});
     m_texts += content;
     return m_spans.size() - 1;

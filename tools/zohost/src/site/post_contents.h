@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/ZoPage.h"
+#include "site/site_error.h"
 #include "site/xhtml_reader.h"
 
 namespace zohost {
@@ -18,9 +19,17 @@ namespace zohost {
 class PostContents final : public CZoContentLoader {
 public:
     // Checks a post's content (its "content" member, "" for none) as the XHTML
-    // reader reads it, naming label in the SiteError it throws, and keeps it. The
-    // key to give CZoPage::setContentLoader with this loader.
-    std::size_t add(std::string_view content, const std::string& label);
+    // reader reads it and keeps it; the key to give CZoPage::setContentLoader with
+    // this loader. The SiteError it throws names the file label() gives (made only
+    // then: a site adds a content per post).
+    template <typename Label>
+    std::size_t add(std::string_view content, Label label) {
+        try {
+            return add(content);
+        } catch (const SiteError& e) {
+            throw SiteError(label(), e.line(), e.message());
+        }
+    }
 
     // The content's root: a div of the class entry-content around the content, or an
     // empty div for none; null only when memory runs out.
@@ -30,11 +39,14 @@ public:
     std::size_t documentCount() const { return m_documents.size(); }
 
 private:
+    std::size_t add(std::string_view content);
+
     struct Span {
         std::size_t offset, size;
     };
 
     XhtmlChecker m_checker;
+    std::string m_checked;  // the text being checked, kept for its memory
     std::string m_texts;  // the contents one after the other
     std::vector<Span> m_spans;
     std::vector<std::unique_ptr<dom::Document>> m_documents;

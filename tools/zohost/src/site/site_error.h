@@ -12,10 +12,12 @@ class SiteError : public std::runtime_error {
 public:
     // line 0: the parser gives no line (a value that is well-formed but wrong).
     SiteError(std::string file, int line, const std::string& message)
-        : std::runtime_error(format(file, line, message)), m_file(std::move(file)), m_line(line) {}
+        : std::runtime_error(format(file, line, message)), m_file(std::move(file)), m_line(line), m_message(message) {}
 
     const std::string& file() const { return m_file; }
     int line() const { return m_line; }
+    // What is wrong, without the file and line.
+    const std::string& message() const { return m_message; }
 
 private:
     static std::string format(const std::string& file, int line, const std::string& message) {
@@ -24,6 +26,7 @@ private:
 
     std::string m_file;
     int m_line;
+    std::string m_message;
 };
 
 // The line (1-based) of a byte offset in text.

@@ -22,9 +22,20 @@ char32_t lowerCase(char32_t c) {
     return c;
 }
 
-// The code points of UTF-8 text (the reader has checked it).
+bool isAscii(const std::string& text) {
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+// The code points of UTF-8 text (the reader has checked it). Most names are ASCII,
+// read without a conversion.
 template <typename Visit>
 void forEachCodePoint(const std::string& utf8, Visit visit) {
+    if (isAscii(utf8)) {
+        for (char c : utf8) visit(static_cast<char32_t>(c));
+        return;
+    }
     const std::u16string text(CString::fromUtf8(utf8).view());
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t c = text[i];
@@ -64,6 +75,11 @@ bool isThemeFileName(const std::string& name) {
 }
 
 std::string caseFolded(const std::string& utf8) {
+    if (isAscii(utf8)) {
+        std::string folded = utf8;
+        for (char& c : folded) c = static_cast<char>(lowerCase(static_cast<unsigned char>(c)));
+        return folded;
+    }
     // Every letter folded here lies in the first plane: one UTF-16 unit each.
     std::u16string text(CString::fromUtf8(utf8).view());
     for (char16_t& c : text) c = static_cast<char16_t>(lowerCase(c));

@@ -3,7 +3,11 @@
 #include "site/site_reader.h"
 
 #include <map>
+#include <memory_resource>
 #include <set>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "host/ZoEngineer.h"
 #include "host/ZoPage.h"
@@ -53,6 +57,9 @@ public:
         const JsonValue& taxonomies = listMember(root, "taxonomies");
         for (rapidjson::SizeType i = 0; i < taxonomies.Size(); ++i) readTaxonomy(taxonomies[i], indexed("taxonomies", i));
         const JsonValue& pages = listMember(root, "pages");
+        m_site.pages.reserve(pages.Size());
+        m_ids.reserve(2 * std::size_t{pages.Size()});
+        m_outputNames.reserve(pages.Size());
         for (rapidjson::SizeType i = 0; i < pages.Size(); ++i) readPage(pages[i], indexed("pages", i));
         buildPostLists();
         countPosts();
@@ -200,7 +207,7 @@ private:
             fields.fail("html", "must be a relative path inside the site, without control characters: " + html);
         checkCaseTwin(fields, "html", htmlRelative);
         entry.id = fields.text("id", htmlRelative);
-        if (m_ids.count(entry.id) || m_ids.count(htmlRelative))
+        if (m_ids.count(arenaText(entry.id)) || m_ids.count(arenaText(htmlRelative)))
             fields.fail("html", "names a page twice: " + entry.id);
         page->setHtmlFileName(u16(html));
         page->setTitle(u16(fields.text("title")));
@@ -213,7 +220,7 @@ private:
             fields.fail("post-type", "names no post type: " + postType);
         page->setPostType(u16(postType));
 
-        entry.themeFile = fields.text("theme-file", defaultThemeFile(htmlRelative));
+        entry.themeFile = fields.has("theme-file") ? fields.text("theme-file") : defaultThemeFile(htmlRelative);
         if (!isThemeFileName(entry.themeFile))
             fields.fail("theme-file", "must be a plain file name ending in .php: " + entry.themeFile);
 
@@ -236,8 +243,8 @@ private:
         }
         fields.finish();
 
-        m_ids.insert(entry.id);
-        m_ids.insert(htmlRelative);
+        m_ids.insert(arenaText(entry.id));
+        m_ids.insert(arenaText(htmlRelative));
         entry.page = m_site.site.addPage(std::move(page));
         m_site.pages.push_back(std::move(entry));
     }
@@ -265,7 +272,8 @@ private:
             }
         }
         // The content element: the root of the post's own small document, made when asked for.
-        const std::size_t content = m_site.contents.add(fields.text("content"), m_label + " (" + where + ".content)");
+        const std::size_t content =
+            m_site.contents.add(fields.textView("content"), [&] { return m_label + " (" + where + ".content)"; });
         post.setContentLoader(&m_site.contents, content);
     }
 
@@ -316,17 +324,20 @@ private:
     // The preview writes page views and thumbnails into one folder, where two names
     // that differ only by case would be one file on some file systems.
     void checkCaseTwin(JsonFields& fields, const char* key, const std::string& relative) {
-        const auto [it, fresh] = m_outputNames.emplace(caseFolded(relative), relative);
-        if (!fresh && it->second != relative)
-            fields.fail(key, "differs from " + it->second + " only by case: " + relative +
+        const auto [it, fresh] = m_outputNames.emplace(arenaText(caseFolded(relative)), arenaText(relative));
+        if (!fresh && std::string_view(it->second) != relative)
+            fields.fail(key, "differs from " + std::string(it->second) + " only by case: " + relative +
                                  " (file systems without case would hold one file for both)");
     }
 
     HostSite& m_site;
     CZoEngineer& m_engineer;
-    std::map<std::string, std::string> m_outputNames;  // case-folded name: name as written
+    // The names the checks keep, two or three per page, all freed at once.
+    std::pmr::string arenaText(std::string_view text) { return std::pmr::string(text, &m_arena); }
+    std::pmr::monotonic_buffer_resource m_arena;
+    std::pmr::unordered_map<std::pmr::string, std::pmr::string> m_outputNames{&m_arena};  // case-folded name: name as written
     std::string m_label;
-    std::set<std::string> m_ids;
+    std::pmr::unordered_set<std::pmr::string> m_ids{&m_arena};
     std::set<CString> m_countGiven;
 };
 
@@ -351,6 +362,20 @@ std::unique_ptr<HostSite> readSite(const fs::path& folder) {
     const std::string text = withoutByteOrderMark(readSiteFile(folder, kManifestName));
     ManifestReader(*site, *engineer).read(text);
     return site;
+}
+
+void leaveSiteToProcessExit(std::unique_ptr<HostSite> site) {
+#if defined(__SANITIZE_ADDRESS__)
+    site.reset();
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    site.reset();
+#else
+    (void)site.release();
+#endif
+#else
+    (void)site.release();
+#endif
 }
 
 }  // namespace zohost

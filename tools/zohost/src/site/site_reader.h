@@ -14,4 +14,11 @@ inline constexpr const char* kManifestName = "site.json";
 // Throws SiteError for anything that is missing, malformed or inconsistent.
 std::unique_ptr<HostSite> readSite(const std::filesystem::path& folder);
 
+// For a command that has succeeded and whose process ends next: the site is left to
+// the end of the process, which takes its memory back at once, where freeing a site
+// of 10^5 posts object by object costs a tenth of a theme command. Nothing of the
+// site runs any more (no part holds it once its command is done). Builds with the
+// leak checker free it as before, so that a leak elsewhere still shows.
+void leaveSiteToProcessExit(std::unique_ptr<HostSite> site);
+
 }  // namespace zohost

@@ -45,6 +45,7 @@ public:
     }
 
     char* data() { return m_text.data(); }
+    std::string release() { return std::move(m_text); }
     const std::string& text() const { return m_text; }
     std::size_t offsetOf(const char* p) const { return static_cast<std::size_t>(p - m_text.data()); }
     // By a count from the start: only a message asks (the builder counts lines as it
@@ -381,8 +382,15 @@ struct XhtmlChecker::Parser {
 XhtmlChecker::XhtmlChecker() : m_parser(std::make_unique<Parser>()) {}
 XhtmlChecker::~XhtmlChecker() = default;
 
-void XhtmlChecker::check(XhtmlSource source) {
+void XhtmlChecker::check(std::string& checked) {
+    XhtmlSource source{std::string(), std::move(checked), 1};
     SourceText text(source);
+    // The memory goes back to the caller, whether the text passes or not.
+    struct GiveBack {
+        SourceText& text;
+        std::string& to;
+        ~GiveBack() { to = text.release(); }
+    } giveBack{text, checked};
     checkEncoding(text);
     checkNesting(text);
     const std::size_t rootStart = checkWellFormed(text, source.label, m_parser->xml);

@@ -37,7 +37,9 @@ public:
     XhtmlChecker(const XhtmlChecker&) = delete;
     XhtmlChecker& operator=(const XhtmlChecker&) = delete;
 
-    void check(XhtmlSource source);
+    // text: UTF-8, whose first line is line 1; its memory is kept, not its content.
+    // The SiteError names no file (the caller knows it).
+    void check(std::string& text);
 
 private:
     struct Parser;  // rapidxml's document
