@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <rapidjson/error/en.h>
 
+#include "site/page_encoding.h"
 #include "site/site_error.h"
 
 namespace zohost {
@@ -13,7 +14,9 @@ namespace {
 
 // Large chunks: a manifest of 10^5 posts takes tens of megabytes.
 constexpr std::size_t kArenaChunk = 1 << 20;
-constexpr unsigned kParseFlags = rapidjson::kParseValidateEncodingFlag | rapidjson::kParseIterativeFlag;
+// The text's UTF-8 is checked beforehand, in one pass: faster than the parser's check
+// of each string, and it sees the same faults (bytes outside strings are no JSON).
+constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag;
 
 bool hex4(const std::string& text, std::size_t at, unsigned& value) {
     if (at + 4 > text.size()) return false;
@@ -73,17 +76,19 @@ void explainRefusal(const std::string& text, const std::string& label) {
 ManifestTree::ManifestTree(const std::string& text, const std::string& label)
     : m_arena(kArenaChunk), m_document(&m_arena) {
     // The parser reads up to the first NUL: a text that holds one is refused, as JSON
-    // allows none outside escapes.
-    const bool hasNul = text.find('\0') != std::string::npos;
-    if (!hasNul) m_document.Parse<kParseFlags>(text.c_str());
-    if (hasNul || m_document.HasParseError() || hasLoneLowSurrogate(text)) {
+    // allows none outside escapes (nor does it allow bytes that are no UTF-8).
+    std::size_t fault = text.find('\0');
+    if (fault == std::string::npos) fault = firstIllFormedUtf8(text);
+    if (fault == std::string::npos) m_document.Parse<kParseFlags>(text.c_str());
+    if (fault != std::string::npos || m_document.HasParseError() || hasLoneLowSurrogate(text)) {
         explainRefusal(text, label);
         // The two parsers differ on this text (as on "0e400", which only one takes).
-        const int line = hasNul ? lineOfOffset(text, text.find('\0')) : lineOfOffset(text, m_document.GetErrorOffset());
-        throw SiteError(label, line,
-                        std::string("not valid JSON: ") +
-                            (hasNul || !m_document.HasParseError() ? "a character that JSON does not allow"
-                                                                    : rapidjson::GetParseError_En(m_document.GetParseError())));
+        if (fault == std::string::npos && m_document.HasParseError()) {
+            throw SiteError(label, lineOfOffset(text, m_document.GetErrorOffset()),
+                            std::string("not valid JSON: ") + rapidjson::GetParseError_En(m_document.GetParseError()));
+        }
+        throw SiteError(label, fault == std::string::npos ? 0 : lineOfOffset(text, fault),
+                        "not valid JSON: a character that JSON does not allow");
     }
     std::string key;
     const std::size_t duplicate = firstDuplicateKey(text, key);

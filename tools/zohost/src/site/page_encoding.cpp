@@ -1,11 +1,23 @@
 // UTF-8 checks of page documents.
 #include "site/page_encoding.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace zohost {
 
 std::size_t firstIllFormedUtf8(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
+        // ASCII, most of a manifest or a page, eight bytes at a time.
+        std::uint64_t eight;
+        if (i + sizeof eight <= text.size()) {
+            std::memcpy(&eight, text.data() + i, sizeof eight);
+            if ((eight & 0x8080808080808080u) == 0) {
+                i += sizeof eight;
+                continue;
+            }
+        }
         const auto b0 = static_cast<unsigned char>(text[i]);
         if (b0 < 0x80) {
             ++i;
