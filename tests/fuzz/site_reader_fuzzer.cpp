@@ -3,7 +3,9 @@
 // site folder (a manifest grown from the input with its members, kinds, dates,
 // taxonomies, categories and contents, or the raw bytes as the manifest, and page
 // files) read by readSite. Anything wrong must come back as a SiteError, and the
-// markup written from a page that was read must hold no "<?".
+// markup written from a page that was read must hold no "<?". The checker that
+// reads without making a document must take exactly the texts the reader takes,
+// and every post of a site that was read must get its content element.
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
@@ -124,7 +126,9 @@ void readFolder(FuzzInput& in, const std::uint8_t* data, std::size_t size, bool 
     CZoEngineer::destroyInstance();
     CZoEngineer::createInstance();
     try {
-        (void)zohost::readSite(folder());
+        const auto site = zohost::readSite(folder());
+        for (const zohost::SitePage& p : site->pages)
+            if (p.kind == zohost::PageKind::Post && !p.page->getContentElement()) __builtin_trap();
     } catch (const zohost::SiteError&) {
     }
     CZoEngineer::destroyInstance();
@@ -139,7 +143,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     --size;
     if (mode >= 2) {
         const zohost::XhtmlSource source{"page.xhtml", std::string(reinterpret_cast<const char*>(data), size), 1};
+        bool checked = true;
+        try {
+            std::string text = source.text;
+            zohost::XhtmlChecker().check(text);
+        } catch (const zohost::SiteError&) {
+            checked = false;
+        }
         zohost::ElementLines lines;
+        bool read = false;
         try {
             std::unique_ptr<dom::Document> document = zohost::readXhtml(source, &lines);
             (void)dom::serialize(document.get());
@@ -147,8 +159,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // texts, CDATA sections and dropped comments the page had.
             if (zohost::writeMarkup(document.get(), {}).view().find(u"<?") != std::u16string_view::npos)
                 __builtin_trap();
+            read = true;
         } catch (const zohost::SiteError&) {
         }
+        if (read != checked) __builtin_trap();
         return 0;
     }
     FuzzInput in(data, size);

@@ -2,6 +2,7 @@
 // categories, pages and the current page, checked as they are read.
 #include "site/site_reader.h"
 
+#include <cstring>
 #include <map>
 #include <memory_resource>
 #include <set>
@@ -207,7 +208,7 @@ private:
             fields.fail("html", "must be a relative path inside the site, without control characters: " + html);
         checkCaseTwin(fields, "html", htmlRelative);
         entry.id = fields.text("id", htmlRelative);
-        if (m_ids.count(arenaText(entry.id)) || m_ids.count(arenaText(htmlRelative)))
+        if (m_ids.count(entry.id) || m_ids.count(htmlRelative))
             fields.fail("html", "names a page twice: " + entry.id);
         page->setHtmlFileName(u16(html));
         page->setTitle(u16(fields.text("title")));
@@ -243,8 +244,8 @@ private:
         }
         fields.finish();
 
-        m_ids.insert(arenaText(entry.id));
-        m_ids.insert(arenaText(htmlRelative));
+        m_ids.insert(kept(entry.id));
+        if (htmlRelative != entry.id) m_ids.insert(kept(htmlRelative));
         entry.page = m_site.site.addPage(std::move(page));
         m_site.pages.push_back(std::move(entry));
     }
@@ -324,8 +325,10 @@ private:
     // The preview writes page views and thumbnails into one folder, where two names
     // that differ only by case would be one file on some file systems.
     void checkCaseTwin(JsonFields& fields, const char* key, const std::string& relative) {
-        const auto [it, fresh] = m_outputNames.emplace(arenaText(caseFolded(relative)), arenaText(relative));
-        if (!fresh && std::string_view(it->second) != relative)
+        const std::string folded = caseFolded(relative);
+        const auto it = m_outputNames.find(folded);
+        if (it == m_outputNames.end()) m_outputNames.emplace(kept(folded), kept(relative));
+        else if (it->second != relative)
             fields.fail(key, "differs from " + std::string(it->second) + " only by case: " + relative +
                                  " (file systems without case would hold one file for both)");
     }
@@ -333,11 +336,18 @@ private:
     HostSite& m_site;
     CZoEngineer& m_engineer;
     // The names the checks keep, two or three per page, all freed at once.
-    std::pmr::string arenaText(std::string_view text) { return std::pmr::string(text, &m_arena); }
+    // The names the checks keep, two or three per page, are copied into one arena and
+    // freed with it at once.
+    std::string_view kept(std::string_view text) {
+        char* copy = static_cast<char*>(m_arena.allocate(text.size() + 1, 1));
+        return {static_cast<const char*>(std::memcpy(copy, text.data(), text.size())), text.size()};
+    }
+    using NameHash = std::hash<std::string_view>;
     std::pmr::monotonic_buffer_resource m_arena;
-    std::pmr::unordered_map<std::pmr::string, std::pmr::string> m_outputNames{&m_arena};  // case-folded name: name as written
+    // case-folded name: name as written
+    std::pmr::unordered_map<std::string_view, std::string_view, NameHash> m_outputNames{&m_arena};
     std::string m_label;
-    std::pmr::unordered_set<std::pmr::string> m_ids{&m_arena};
+    std::pmr::unordered_set<std::string_view, NameHash> m_ids{&m_arena};
     std::set<CString> m_countGiven;
 };
 
