@@ -6,6 +6,7 @@
 #include "site/site_error.h"
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <optional>
 #include <string_view>
@@ -137,6 +138,24 @@ private:
     std::deque<std::string> m_decoded;  // grows without moving its strings
 };
 
+// The closing quote of the string that opens at open (the text's size when none),
+// found with memchr: most of a manifest's bytes lie in strings. escaped tells whether
+// the string holds an escape.
+std::size_t closingQuote(const std::string& text, std::size_t open, bool& escaped) {
+    const char* const data = text.data();
+    const std::size_t size = text.size();
+    std::size_t i = open + 1;
+    while (i < size) {
+        const auto* quote = static_cast<const char*>(std::memchr(data + i, '"', size - i));
+        const std::size_t end = quote ? static_cast<std::size_t>(quote - data) : size;
+        const auto* backslash = static_cast<const char*>(std::memchr(data + i, '\\', end - i));
+        if (!backslash) return end;
+        escaped = true;
+        i = static_cast<std::size_t>(backslash - data) + 2;  // past the escaped character
+    }
+    return size;
+}
+
 }  // namespace
 
 std::size_t firstDuplicateKey(const std::string& text, std::string& key) {
@@ -151,11 +170,7 @@ std::size_t firstDuplicateKey(const std::string& text, std::string& key) {
         if (c == '"') {
             const std::size_t start = i;
             bool escaped = false;
-            for (++i; i < text.size() && text[i] != '"'; ++i)
-                if (text[i] == '\\') {
-                    ++i;
-                    escaped = true;
-                }
+            i = closingQuote(text, i, escaped);
             if (!expectKey) continue;
             expectKey = false;
             std::string_view name(text.data() + start + 1, i - start - 1);

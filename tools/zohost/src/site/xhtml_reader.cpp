@@ -30,6 +30,16 @@ constexpr int kParseFlags = rapidxml::parse_non_destructive | rapidxml::parse_va
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
+// s holds markup at at: a few characters compared in place, where a call of compare
+// per kind of markup at every "<" was a fair share of reading many small texts.
+template <std::size_t N>
+bool holdsAt(const std::string& s, std::size_t at, const char (&markup)[N]) {
+    if (at > s.size() || s.size() - at < N - 1) return false;
+    for (std::size_t i = 0; i < N - 1; ++i)
+        if (s[at + i] != markup[i]) return false;
+    return true;
+}
+
 // The text of a document being read: the normalised source, and the messages that
 // name a place in it.
 class SourceText {
@@ -130,11 +140,11 @@ void checkNesting(const SourceText& text) {
             const std::size_t found = s.find(end, at);
             return found == npos ? npos : found + std::strlen(end) - 1;
         };
-        if (s.compare(at, 4, "<!--") == 0) at = skipTo("-->");
-        else if (s.compare(at, 9, "<![CDATA[") == 0) at = skipTo("]]>");
-        else if (s.compare(at, 2, "<?") == 0) at = skipTo("?>");
-        else if (s.compare(at, 2, "<!") == 0) at = skipTo(">");
-        else if (s.compare(at, 2, "</") == 0) {
+        if (holdsAt(s, at, "<!--")) at = skipTo("-->");
+        else if (holdsAt(s, at, "<![CDATA[")) at = skipTo("]]>");
+        else if (holdsAt(s, at, "<?")) at = skipTo("?>");
+        else if (holdsAt(s, at, "<!")) at = skipTo(">");
+        else if (holdsAt(s, at, "</")) {
             at = skipTo(">");
             if (depth > 0) --depth;
         } else {
@@ -227,19 +237,19 @@ public:
                 if (m_document) open.back()->appendChild(m_document->createTextNode(m_text.decode(m_s.data() + at, end - at)));
                 else m_text.checkReferences(m_s.data() + at, end - at);
                 at = end;
-            } else if (m_s.compare(at, 4, "<!--") == 0) {
+            } else if (holdsAt(m_s, at, "<!--")) {
                 at = past(at, "-->");
-            } else if (m_s.compare(at, 9, "<![CDATA[") == 0) {
+            } else if (holdsAt(m_s, at, "<![CDATA[")) {
                 const std::size_t end = past(at, "]]>");
                 if (m_document)
                     open.back()->appendChild(
                     m_document->createTextNode(CString::fromUtf8(std::string_view(m_s).substr(at + 9, end - 3 - at - 9))));
                 at = end;
-            } else if (m_s.compare(at, 2, "<?") == 0) {
+            } else if (holdsAt(m_s, at, "<?")) {
                 at = past(at, "?>");
-            } else if (m_s.compare(at, 2, "<!") == 0) {
+            } else if (holdsAt(m_s, at, "<!")) {
                 at = pastDeclaration(at);
-            } else if (m_s.compare(at, 2, "</") == 0) {
+            } else if (holdsAt(m_s, at, "</")) {
                 at = past(at, ">");
                 open.pop_back();
             } else {
