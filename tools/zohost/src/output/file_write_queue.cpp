@@ -37,16 +37,18 @@ void FileWriteQueue::say(std::string text) {
 
 void FileWriteQueue::push(Job job) {
     std::unique_lock<std::mutex> lock(m_mutex);
-    // One file larger than the bound still goes, once the queue is empty.
-    m_changed.wait(lock, [&] {
-        return m_failure || m_jobs.empty() || m_pendingBytes + job.content.size() <= m_maxPendingBytes;
-    });
+    // A full queue takes more once it is half empty, so that the two threads do not
+    // wake each other for every file. One file larger than the bound still goes,
+    // once the queue is empty.
+    if (m_pendingBytes + job.content.size() > m_maxPendingBytes)
+        m_changed.wait(lock, [&] { return m_failure || m_jobs.empty() || m_pendingBytes <= m_maxPendingBytes / 2; });
     if (m_failure || m_stopping) return;
     m_pendingBytes += job.content.size();
     m_jobs.push_back(std::move(job));
     if (!m_thread.joinable()) m_thread = std::thread([this] { run(); });
+    const bool wasIdle = m_jobs.size() == 1 && !m_busy;
     lock.unlock();
-    m_changed.notify_all();
+    if (wasIdle) m_changed.notify_all();
 }
 
 std::optional<FileWriteQueue::Failure> FileWriteQueue::finish() {
@@ -78,13 +80,15 @@ void FileWriteQueue::run() {
         }
         lock.lock();
         m_busy = false;
+        const bool wasFull = m_pendingBytes > m_maxPendingBytes / 2;
         m_pendingBytes -= job.content.size();
         if (reason && !m_failure) {
             m_failure = Failure{job.relative, *reason};
             m_jobs.clear();
             m_pendingBytes = 0;
         }
-        m_changed.notify_all();
+        // Who waits, waits for the failure, for an empty queue or for room.
+        if (m_failure || m_jobs.empty() || (wasFull && m_pendingBytes <= m_maxPendingBytes / 2)) m_changed.notify_all();
     }
 }
 
