@@ -105,7 +105,8 @@ void BM_ZohostVsFloor(benchmark::State& state) {
         if (!program) continue;
         if (const int status = runProgram(program, command, site, program == before ? beforeOut : zohostOut);
             status != 0) {
-            state.SkipWithError((std::string(program) + " " + command + " exited with " + std::to_string(status)).c_str());
+            const std::string why = std::string(program) + " " + command + " exited with " + std::to_string(status);
+            state.SkipWithError(why.c_str());
             return;
         }
     }

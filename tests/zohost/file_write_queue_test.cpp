@@ -13,6 +13,10 @@ using zohost::FileWriteQueue;
 
 namespace {
 
+// Files spread over seven folders, of sizes from a few bytes to about 150.
+std::string fileName(int i) { return "f" + std::to_string(i % 7) + "/" + std::to_string(i) + ".txt"; }
+std::string contentOf(int i) { return std::string(static_cast<std::size_t>(i) * 3, 'x') + std::to_string(i); }
+
 struct QueueCase {
     const char* name;
     std::size_t bound;  // bytes the queue holds
@@ -28,9 +32,8 @@ TEST(FileWriteQueue, WritesInOrderAndSaysWhatWasWritten) {
         {
             FileWriteQueue queue(&said, c.bound);
             for (int i = 0; i < 50; ++i) {
-                const std::string name = "f" + std::to_string(i % 7) + "/" + std::to_string(i) + ".txt";
-                queue.write(folder / name, name, std::string(static_cast<std::size_t>(i) * 3, 'x') + std::to_string(i));
-                queue.say(name + "\n");
+                queue.write(folder / fileName(i), fileName(i), contentOf(i));
+                queue.say(fileName(i) + "\n");
             }
             // The same file again: the last content given stays.
             queue.write(folder / "f0/0.txt", "f0/0.txt", "again");
@@ -38,11 +41,9 @@ TEST(FileWriteQueue, WritesInOrderAndSaysWhatWasWritten) {
         }
         std::string expected;
         for (int i = 0; i < 50; ++i) {
-            const std::string name = "f" + std::to_string(i % 7) + "/" + std::to_string(i) + ".txt";
-            expected += name + "\n";
-            if (i == 0) continue;
-            EXPECT_EQ(zohost_test::readFile(folder / name), std::string(static_cast<std::size_t>(i) * 3, 'x') + std::to_string(i))
-                << c.name << ": " << name;
+            expected += fileName(i) + "\n";
+            if (i == 0) continue;  // written again below
+            EXPECT_EQ(zohost_test::readFile(folder / fileName(i)), contentOf(i)) << c.name << ": " << i;
         }
         EXPECT_EQ(zohost_test::readFile(folder / "f0/0.txt"), "again") << c.name;
         EXPECT_EQ(said.str(), expected) << c.name;
