@@ -4,7 +4,8 @@
 // (what a user runs, start and exit included); the floors run in this process.
 // Counters: floor_s and ratio against the site floor (the site's bytes through a
 // staging folder), out_floor_s and out_ratio against the output floor (the site
-// read, the command's own output files written through a staging folder).
+// read, the command's own output files written through a staging folder); with
+// ZOHOST_BENCH_BEFORE, before_s and before_out_ratio for that build's zohost.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -14,9 +15,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <spawn.h>
 #include <string>
+#include <vector>
 
 #include "SiteIoFloor.h"
 #include "ZohostSiteGenerator.h"
@@ -49,10 +52,10 @@ const char* zohostProgram() {
     return other && *other ? other : ZOHOST_EXE;
 }
 
-// Runs zohost with its output thrown away; returns its exit status (-1: not run).
-int runZohost(const std::string& command, const fs::path& site, const fs::path& out) {
+// Runs program's command with its output thrown away; returns its exit status (-1:
+// not run).
+int runProgram(const char* program, const std::string& command, const fs::path& site, const fs::path& out) {
     const std::string siteText = site.string(), outText = out.string();
-    const char* program = zohostProgram();
     const char* argv[] = {program, command.c_str(), siteText.c_str(), "--out", outText.c_str(), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -66,6 +69,13 @@ int runZohost(const std::string& command, const fs::path& site, const fs::path& 
     int status = 0;
     if (waitpid(child, &status, 0) != child) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Another build's zohost timed in the same iterations (ZOHOST_BENCH_BEFORE), so
+// that a change is measured before and after on one machine state; null when unset.
+const char* beforeProgram() {
+    const char* before = std::getenv("ZOHOST_BENCH_BEFORE");
+    return before && *before ? before : nullptr;
 }
 
 template <typename F>
@@ -83,35 +93,55 @@ void BM_ZohostVsFloor(benchmark::State& state) {
     shape.pages = static_cast<int>(state.range(2));
     shape.posts = static_cast<int>(state.range(3));
     const fs::path& site = siteFor(shape);
-    const fs::path zohostOut = workFolder() / "out-zohost", floorOut = workFolder() / "out-floor";
+    // Each side replaces its own output of the run before, as a command run again
+    // on the same --out does: the output floor's old tree is an output's, not a
+    // copy of the site.
+    const fs::path zohostOut = workFolder() / "out-zohost", floorOut = workFolder() / "out-floor",
+                   outputFloorOut = workFolder() / "out-output-floor";
+    const fs::path beforeOut = workFolder() / "out-before";
+    const char* before = beforeProgram();
     // The site must go through the command cleanly: a failing run is no figure.
-    if (const int status = runZohost(command, site, zohostOut); status != 0) {
-        state.SkipWithError(("zohost " + command + " exited with " + std::to_string(status)).c_str());
-        return;
+    for (const char* program : {zohostProgram(), before}) {
+        if (!program) continue;
+        if (const int status = runProgram(program, command, site, program == before ? beforeOut : zohostOut);
+            status != 0) {
+            const std::string why = std::string(program) + " " + command + " exited with " + std::to_string(status);
+            state.SkipWithError(why.c_str());
+            return;
+        }
     }
     const FolderFiles output = readFolderFiles(zohostOut);
-    double zohostSeconds = 0, floorSeconds = 0, outputFloorSeconds = 0;
+    copySiteThroughStaging(site, floorOut);
+    writeOutputThroughStaging(site, output, outputFloorOut);
+    // What is timed, in rotating order: the program, its floors, the build before.
+    double seconds[4] = {};
+    std::vector<std::function<void()>> sides = {
+        [&] { runProgram(zohostProgram(), command, site, zohostOut); },
+        [&] { copySiteThroughStaging(site, floorOut); },
+        [&] { writeOutputThroughStaging(site, output, outputFloorOut); },
+    };
+    if (before) sides.push_back([&] { runProgram(before, command, site, beforeOut); });
     int turn = 0;
     for (auto _ : state) {
-        double z = 0, f = 0, o = 0;
-        const auto zohost = [&] { z = secondsOf([&] { runZohost(command, site, zohostOut); }); };
-        const auto siteFloor = [&] { f = secondsOf([&] { copySiteThroughStaging(site, floorOut); }); };
-        const auto outputFloor = [&] { o = secondsOf([&] { writeOutputThroughStaging(site, output, floorOut); }); };
-        switch (turn++ % 3) {
-            case 0: zohost(), siteFloor(), outputFloor(); break;
-            case 1: siteFloor(), outputFloor(), zohost(); break;
-            default: outputFloor(), zohost(), siteFloor(); break;
+        double zohost = 0;
+        for (std::size_t k = 0; k < sides.size(); ++k) {
+            const std::size_t side = (k + static_cast<std::size_t>(turn)) % sides.size();
+            const double s = secondsOf(sides[side]);
+            seconds[side] += s;
+            if (side == 0) zohost = s;
         }
-        zohostSeconds += z;
-        floorSeconds += f;
-        outputFloorSeconds += o;
-        state.SetIterationTime(z);
+        ++turn;
+        state.SetIterationTime(zohost);
     }
     const double n = static_cast<double>(state.iterations());
-    state.counters["floor_s"] = floorSeconds / n;
-    state.counters["ratio"] = floorSeconds > 0 ? zohostSeconds / floorSeconds : 0;
-    state.counters["out_floor_s"] = outputFloorSeconds / n;
-    state.counters["out_ratio"] = outputFloorSeconds > 0 ? zohostSeconds / outputFloorSeconds : 0;
+    state.counters["floor_s"] = seconds[1] / n;
+    state.counters["ratio"] = seconds[1] > 0 ? seconds[0] / seconds[1] : 0;
+    state.counters["out_floor_s"] = seconds[2] / n;
+    state.counters["out_ratio"] = seconds[2] > 0 ? seconds[0] / seconds[2] : 0;
+    if (before) {
+        state.counters["before_s"] = seconds[3] / n;
+        state.counters["before_out_ratio"] = seconds[2] > 0 ? seconds[3] / seconds[2] : 0;
+    }
 }
 
 BENCHMARK(BM_ZohostVsFloor)
@@ -119,7 +149,7 @@ BENCHMARK(BM_ZohostVsFloor)
     ->ArgsProduct({{0, 1}, {0, 1}, {1000}, {1000, 100000}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(beforeProgram() ? 4 : 3);  // each side first once
 
 // Removes the generated sites and outputs when the run ends.
 struct WorkFolderCleanup {

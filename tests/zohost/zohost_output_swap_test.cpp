@@ -93,6 +93,34 @@ TEST(ZohostOutputSwap, AnOutputFolderThatCannotBeMadeIsNamedWithTheReason) {
     }
 }
 
+// A page file that cannot be written (a page's folder would be another page's file)
+// ends the run: the message names the file and the reason, the progress tells of the
+// pages written before it and of no other, and neither the output nor a temporary
+// folder is left.
+TEST(ZohostOutputSwap, AFileThatCannotBeWrittenEndsTheRunAndIsNamed) {
+    const fs::path scratch = zohost_test::scratchFolder("swap-write-fails");
+    const fs::path site = scratch / "site";
+    zohost_test::writeFile(site / "p.xhtml",
+                           "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\">"
+                           "<head><title>t</title></head><body><p>x</p></body></html>\n");
+    std::string pages;
+    const char* names[][2] = {{"a", "a.html"}, {"b", "a.html/b.html"}, {"c", "c.html"}, {"d", "d.html"}};
+    for (const auto& [id, html] : names)
+        pages += std::string(pages.empty() ? "" : ",\n") + "{ \"id\": \"" + id + "\", \"html\": \"" + html +
+                 "\", \"file\": \"p.xhtml\", \"theme-file\": \"" + id + ".php\" }";
+    zohost_test::writeFile(site / "site.json", "{ \"name\": \"f\", \"wordpress\": true, \"pages\": [\n" + pages + "\n] }\n");
+    const fs::path out = scratch / "out";
+    const auto run = runZohost({"preview", site.string(), "--out", out.string()});
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find("the output folder " + out.string() +
+                           " cannot be written (pages/a.html/b.html): a part of the path is a file, not a folder"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.out, "page a (p.xhtml): 0 parts\n");
+    EXPECT_FALSE(fs::exists(out));
+    EXPECT_EQ(leftoversBeside(out), std::vector<std::string>{});
+}
+
 #if !defined(_WIN32)
 using Tree = std::map<std::string, std::string>;  // relative path -> content
 

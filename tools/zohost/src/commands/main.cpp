@@ -17,6 +17,7 @@
 #include "site/site_paths.h"
 #include "site/site_reader.h"
 #include "commands/usage.h"
+#include "output/staged_folder.h"
 
 namespace {
 
@@ -119,16 +120,19 @@ int main(int argc, char** argv) {
     const std::string sitePath = positional.empty() ? defaultSite() : positional[0];
     if (command == "properties") options.part = positional[2];
     if (positional.size() > 1) options.page = positional[1];
+    int status = 1;
     try {
         auto site = zohost::readSite(zohost::pathFromUtf8(sitePath));
-        const int status = command == "preview" ? zohost::runPreview(*site, options, std::cout, std::cerr)
-                           : command == "theme" ? zohost::runTheme(*site, options, std::cout, std::cerr)
-                           : command == "properties" ? zohost::runProperties(*site, options, std::cout, std::cerr)
-                                                     : zohost::runParts(*site, options, std::cout, std::cerr);
+        if (command == "preview") status = zohost::runPreview(*site, options, std::cout, std::cerr);
+        else if (command == "theme") status = zohost::runTheme(*site, options, std::cout, std::cerr);
+        else if (command == "properties") status = zohost::runProperties(*site, options, std::cout, std::cerr);
+        else status = zohost::runParts(*site, options, std::cout, std::cerr);
         if (status == 0) zohost::leaveSiteToProcessExit(std::move(site));
-        return status;
     } catch (const std::exception& e) {  // a SiteError names the file and line
         std::fprintf(stderr, "zohost: %s\n", e.what());
+        status = 1;
     }
-    return 1;
+    // The output folder a command replaced goes while the site is taken down.
+    zohost::waitForReplacedTrees();
+    return status;
 }

@@ -4,6 +4,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "commands/commands.h"
@@ -113,7 +114,7 @@ std::set<std::string> thumbnails(const HostSite& site) {
 
 int runPreview(HostSite& site, const CommandOptions& options, std::ostream& out, std::ostream& err) {
     const std::string target = options.out.empty() ? "zohost-preview" : options.out;
-    StagedFolder staged(pathFromUtf8(target), "preview");
+    StagedFolder staged(pathFromUtf8(target), "preview", &out);
     PreviewLinks links(staged, thumbnails(site));
     std::string index = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"/><title>" + escaped(site.name) +
                         "</title></head><body><h1>" + escaped(site.name) + "</h1><p>" +
@@ -132,13 +133,15 @@ int runPreview(HostSite& site, const CommandOptions& options, std::ostream& out,
             AttachedPage attached(site, page);
             staged.writeFile(link, links.relink(pageView(attached), link));
             const std::vector<ReportLine> report = reportPage(attached);
-            out << "page " << page.id << " (" << page.file << "): " << attached.parts().size() << " parts\n";
+            std::string said = "page " + page.id + " (" + page.file + "): " + std::to_string(attached.parts().size()) +
+                               " parts\n";
             item += " " + std::to_string(attached.parts().size()) + " parts";
             if (!report.empty()) item += "<ul>";
             for (const ReportLine& line : report) {
-                out << "  " << line.text << "\n";
+                said += "  " + line.text + "\n";
                 item += "<li>" + escaped(line.text) + "</li>";
             }
+            staged.say(std::move(said));
             if (!report.empty()) item += "</ul>";
             failed = failed || attached.hasFailedPart() || hasError(report);
         } else if (page.kind == PageKind::Post) {
@@ -150,7 +153,7 @@ int runPreview(HostSite& site, const CommandOptions& options, std::ostream& out,
         index += item + "</li>";
     }
     index += "</ul></body></html>\n";
-    staged.writeFile("index.html", index);
+    staged.writeFile("index.html", std::move(index));
     copyThumbnails(site, staged);
     staged.commit();
     out << "preview written to " << pathToUtf8(pathFromUtf8(target) / "index.html") << "\n";

@@ -120,7 +120,7 @@ int runTheme(HostSite& site, const CommandOptions& options, std::ostream& out, s
     const ScratchFolder scratch(options.out.empty() ? "theme" : "");
     const std::filesystem::path folder =
         options.out.empty() ? scratch.path() / themeSlug(site) : pathFromUtf8(options.out);
-    StagedFolder staged(folder, "theme");
+    StagedFolder staged(folder, "theme", &out);
     const CString themeName = CString::fromUtf8(site.theme.name);
     std::vector<CString> widgetAreas;
     std::set<CString> seenAreas;
@@ -146,13 +146,15 @@ int runTheme(HostSite& site, const CommandOptions& options, std::ostream& out, s
                 const CString name = widgetAreaName(p.element);
                 if (seenAreas.insert(name).second) widgetAreas.push_back(name);
             }
-        out << "template " << page.themeFile << " from page " << page.id << ": " << attached.parts().size()
-            << " parts\n";
+        staged.say("template " + page.themeFile + " from page " + page.id + ": " +
+                   std::to_string(attached.parts().size()) + " parts\n");
         const std::vector<ReportLine> report = reportPage(attached);
-        for (const ReportLine& line : report) out << "  " << line.text << "\n";
+        std::string said;
+        for (const ReportLine& line : report) said += "  " + line.text + "\n";
         for (const PlacedPart* p : unconverted)
-            out << "  error: part \"" << p->templateName.toUtf8() << "\" (" << p->part->getPartId().toUtf8() << ") at "
-                << describeElement(page, p->element) << " could not be converted: it wrote no theme code\n";
+            said += "  error: part \"" + p->templateName.toUtf8() + "\" (" + p->part->getPartId().toUtf8() + ") at " +
+                    describeElement(page, p->element) + " could not be converted: it wrote no theme code\n";
+        staged.say(std::move(said));
         failed = failed || attached.hasFailedPart() || hasError(report) || !unconverted.empty();
     }
     // WordPress needs index.php; without a page that gives it, the current page does.

@@ -1,9 +1,10 @@
 // Staging beside the target keeps the final exchange on one file system.
 #include "output/staged_folder.h"
 
-#include <cerrno>
-#include <fstream>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include "output/file_errors.h"
 #include "output/folder_swap.h"
@@ -49,9 +50,41 @@ void removeOutputTree(const fs::path& folder) {
     fs::remove_all(folder, ec);
 }
 
+// Trees replaced by commits, removed while the process goes on.
+class ReplacedTrees {
+public:
+    ~ReplacedTrees() { wait(); }
+
+    void remove(fs::path folder) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_threads.emplace_back([folder = std::move(folder)] { removeOutputTree(folder); });
+    }
+
+    void wait() {
+        std::vector<std::thread> threads;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            threads.swap(m_threads);
+        }
+        for (std::thread& t : threads) t.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::thread> m_threads;
+};
+
+ReplacedTrees& replacedTrees() {
+    static ReplacedTrees trees;
+    return trees;
+}
+
 }  // namespace
 
-StagedFolder::StagedFolder(fs::path target, const std::string& what) : m_target(std::move(target)) {
+void waitForReplacedTrees() { replacedTrees().wait(); }
+
+StagedFolder::StagedFolder(fs::path target, const std::string& what, std::ostream* messages)
+    : m_target(std::move(target)), m_files(messages) {
     m_given = pathToUtf8(m_target);
     m_target = m_target.lexically_normal();  // "out/", "out/sub/.." name "out"
     if (m_target.filename().empty()) m_target = m_target.parent_path();
@@ -70,6 +103,9 @@ StagedFolder::StagedFolder(fs::path target, const std::string& what) : m_target(
 }
 
 StagedFolder::~StagedFolder() {
+    // A command that stopped on an error of its own has said what it wrote so far.
+    m_files.finish();
+    m_files.abandon();
     if (!m_committed) removeOutputTree(m_staging);
 }
 
@@ -100,31 +136,24 @@ void StagedFolder::clearDeadRuns() const {
 
 fs::path StagedFolder::pathOf(const std::string& relative) const { return m_staging / pathFromUtf8(relative); }
 
-void StagedFolder::makeParentOf(const fs::path& path, const std::string& relative) {
-    std::error_code ec;
-    fs::create_directories(path.parent_path(), ec);
-    if (ec) fail("cannot be written (" + relative + ")", reasonOf(ec));
+void StagedFolder::throwIfFailed(const std::optional<FileWriteQueue::Failure>& failure) const {
+    if (failure) fail("cannot be written (" + failure->relative + ")", failure->reason);
 }
 
-void StagedFolder::writeFile(const std::string& relative, const std::string& content) {
-    const fs::path path = pathOf(relative);
-    makeParentOf(path, relative);
-    errno = 0;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << content;
-    out.close();
-    if (!out) fail("cannot be written (" + relative + ")", reasonOfErrno(errno));
+void StagedFolder::writeFile(const std::string& relative, std::string content) {
+    throwIfFailed(m_files.failure());
+    m_files.write(pathOf(relative), relative, std::move(content));
 }
+
+void StagedFolder::say(std::string text) { m_files.say(std::move(text)); }
 
 void StagedFolder::copyFile(const fs::path& from, const std::string& relative) {
-    const fs::path path = pathOf(relative);
-    makeParentOf(path, relative);
-    std::error_code ec;
-    fs::copy_file(from, path, fs::copy_options::overwrite_existing, ec);
-    if (ec) fail("cannot be written (" + relative + ")", reasonOf(ec));
+    throwIfFailed(m_files.failure());
+    m_files.copy(from, pathOf(relative), relative);
 }
 
 void StagedFolder::commit() {
+    throwIfFailed(m_files.finish());
     std::error_code ec;
     const fs::path parent = m_target.parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
@@ -137,7 +166,7 @@ void StagedFolder::commit() {
         fail("cannot be replaced", reasonOf(e.code()));
     }
     m_committed = true;
-    if (!old.empty()) removeOutputTree(old);
+    if (!old.empty()) replacedTrees().remove(std::move(old));
 }
 
 }  // namespace zohost

@@ -1,0 +1,120 @@
+#include "output/file_write_queue.h"
+
+#include <cerrno>
+#include <exception>
+#include <fstream>
+
+#include "output/file_errors.h"
+
+namespace zohost {
+
+namespace fs = std::filesystem;
+
+FileWriteQueue::FileWriteQueue(std::ostream* messages, std::size_t maxPendingBytes)
+    : m_messages(messages), m_maxPendingBytes(maxPendingBytes) {}
+
+void FileWriteQueue::abandon() {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
+        m_jobs.clear();
+    }
+    m_changed.notify_all();
+    if (m_thread.joinable()) m_thread.join();
+}
+
+void FileWriteQueue::write(fs::path path, std::string relative, std::string content) {
+    push(Job{std::move(path), std::move(relative), std::move(content), {}, {}});
+}
+
+void FileWriteQueue::copy(fs::path from, fs::path path, std::string relative) {
+    push(Job{std::move(path), std::move(relative), {}, std::move(from), {}});
+}
+
+void FileWriteQueue::say(std::string text) {
+    if (!text.empty()) push(Job{{}, {}, {}, {}, std::move(text)});
+}
+
+void FileWriteQueue::push(Job job) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    // A full queue takes more once it is half empty, so that the two threads do not
+    // wake each other for every file. One file larger than the bound still goes,
+    // once the queue is empty.
+    if (m_pendingBytes + job.content.size() > m_maxPendingBytes)
+        m_changed.wait(lock, [&] { return m_failure || m_jobs.empty() || m_pendingBytes <= m_maxPendingBytes / 2; });
+    if (m_failure || m_stopping) return;
+    m_pendingBytes += job.content.size();
+    m_jobs.push_back(std::move(job));
+    if (!m_thread.joinable()) m_thread = std::thread([this] { run(); });
+    const bool wasIdle = m_jobs.size() == 1 && !m_busy;
+    lock.unlock();
+    if (wasIdle) m_changed.notify_all();
+}
+
+std::optional<FileWriteQueue::Failure> FileWriteQueue::finish() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [&] { return m_failure || m_stopping || (m_jobs.empty() && !m_busy); });
+    if (m_stopping && !m_failure) return Failure{"", "the writing was abandoned"};
+    return m_failure;
+}
+
+std::optional<FileWriteQueue::Failure> FileWriteQueue::failure() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_failure;
+}
+
+void FileWriteQueue::run() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        m_changed.wait(lock, [&] { return m_stopping || !m_jobs.empty(); });
+        if (m_stopping) return;
+        Job job = std::move(m_jobs.front());
+        m_jobs.pop_front();
+        m_busy = true;
+        lock.unlock();
+        std::optional<std::string> reason;
+        try {
+            reason = perform(job);
+        } catch (const std::exception& e) {
+            reason = e.what();
+        }
+        lock.lock();
+        m_busy = false;
+        const bool wasFull = m_pendingBytes > m_maxPendingBytes / 2;
+        m_pendingBytes -= job.content.size();
+        if (reason && !m_failure) {
+            m_failure = Failure{job.relative, *reason};
+            m_jobs.clear();
+            m_pendingBytes = 0;
+        }
+        // Who waits, waits for the failure, for an empty queue or for room.
+        if (m_failure || m_jobs.empty() || (wasFull && m_pendingBytes <= m_maxPendingBytes / 2)) m_changed.notify_all();
+    }
+}
+
+std::optional<std::string> FileWriteQueue::perform(const Job& job) {
+    if (!job.message.empty()) {
+        if (m_messages) *m_messages << job.message;
+        return std::nullopt;
+    }
+    std::error_code ec;
+    // Files come folder by folder: the folder made last needs no second look.
+    if (const fs::path folder = job.path.parent_path(); folder != m_madeFolder) {
+        fs::create_directories(folder, ec);
+        if (ec) return reasonOf(ec);
+        m_madeFolder = folder;
+    }
+    if (!job.from.empty()) {
+        fs::copy_file(job.from, job.path, fs::copy_options::overwrite_existing, ec);
+        if (ec) return reasonOf(ec);
+        return std::nullopt;
+    }
+    errno = 0;
+    std::ofstream out(job.path, std::ios::binary | std::ios::trunc);
+    out.write(job.content.data(), static_cast<std::streamsize>(job.content.size()));
+    out.close();
+    if (!out) return reasonOfErrno(errno);
+    return std::nullopt;
+}
+
+}  // namespace zohost

@@ -1,0 +1,77 @@
+// FileWriteQueue: files written by a thread of their own, in the order given, so
+// that a command builds its next page while the system creates and fills the last
+// one (a preview writes a file per post: the file system's work is most of it).
+// The queue holds at most a bounded number of bytes; write() waits for room.
+// The first file that cannot be written stops the queue: what follows is dropped,
+// and failure() answers that file and the system's reason from then on.
+// Messages about what was written go through the queue too (say()), so that they
+// tell of files written and nothing else, as if each file were written in turn.
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <ostream>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace zohost {
+
+class FileWriteQueue {
+public:
+    struct Failure {
+        std::string relative;  // the file as the command named it
+        std::string reason;
+    };
+
+    // messages: where say() writes (nothing when null); the queue's thread writes
+    // there until finish() answers.
+    explicit FileWriteQueue(std::ostream* messages, std::size_t maxPendingBytes = std::size_t(32) << 20);
+    FileWriteQueue(const FileWriteQueue&) = delete;
+    FileWriteQueue& operator=(const FileWriteQueue&) = delete;
+    ~FileWriteQueue() { abandon(); }
+
+    // Drops what is still queued and waits for the file being written; the queue
+    // writes nothing more.
+    void abandon();
+
+    // path's folders are made as needed; an existing file is replaced.
+    void write(std::filesystem::path path, std::string relative, std::string content);
+    void copy(std::filesystem::path from, std::filesystem::path path, std::string relative);
+    // text goes to the messages once what was queued before it is written.
+    void say(std::string text);
+    // Waits until every queued file is written or one failed.
+    std::optional<Failure> finish();
+    std::optional<Failure> failure() const;
+
+private:
+    struct Job {
+        std::filesystem::path path;
+        std::string relative;
+        std::string content;
+        std::filesystem::path from;  // not empty: a copy of this file
+        std::string message;         // not empty: no file, a message
+    };
+
+    void push(Job job);
+    void run();
+    // The reason job could not be written; nothing when it was.
+    std::optional<std::string> perform(const Job& job);
+
+    std::ostream* const m_messages;
+    const std::size_t m_maxPendingBytes;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<Job> m_jobs;
+    std::size_t m_pendingBytes = 0;
+    bool m_busy = false;  // the thread holds a job taken from m_jobs
+    bool m_stopping = false;
+    std::optional<Failure> m_failure;
+    std::filesystem::path m_madeFolder;  // the last folder made; the thread's own
+    std::thread m_thread;                // started with the first file
+};
+
+}  // namespace zohost
