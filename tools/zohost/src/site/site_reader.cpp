@@ -2,18 +2,14 @@
 // categories, pages and the current page, checked as they are read.
 #include "site/site_reader.h"
 
-#include <cstring>
 #include <map>
-#include <memory_resource>
 #include <set>
-#include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "host/ZoEngineer.h"
 #include "host/ZoPage.h"
 #include "site/json_fields.h"
 #include "site/manifest_tree.h"
+#include "site/name_table.h"
 #include "manage/IdentifierRule.h"
 #include "site/site_date.h"
 #include "site/site_error.h"
@@ -59,7 +55,7 @@ public:
         for (rapidjson::SizeType i = 0; i < taxonomies.Size(); ++i) readTaxonomy(taxonomies[i], indexed("taxonomies", i));
         const JsonValue& pages = listMember(root, "pages");
         m_site.pages.reserve(pages.Size());
-        m_ids.reserve(2 * std::size_t{pages.Size()});
+        m_ids.reserve(std::size_t{pages.Size()});
         m_outputNames.reserve(pages.Size());
         for (rapidjson::SizeType i = 0; i < pages.Size(); ++i) readPage(pages[i], indexed("pages", i));
         buildPostLists();
@@ -208,7 +204,7 @@ private:
             fields.fail("html", "must be a relative path inside the site, without control characters: " + html);
         checkCaseTwin(fields, "html", htmlRelative);
         entry.id = fields.text("id", htmlRelative);
-        if (m_ids.count(entry.id) || m_ids.count(htmlRelative))
+        if (m_ids.find(entry.id) || m_ids.find(htmlRelative))
             fields.fail("html", "names a page twice: " + entry.id);
         page->setHtmlFileName(u16(html));
         page->setTitle(u16(fields.text("title")));
@@ -244,8 +240,8 @@ private:
         }
         fields.finish();
 
-        m_ids.insert(kept(entry.id));
-        if (htmlRelative != entry.id) m_ids.insert(kept(htmlRelative));
+        m_ids.add(entry.id);
+        if (htmlRelative != entry.id) m_ids.add(htmlRelative);
         entry.page = m_site.site.addPage(std::move(page));
         m_site.pages.push_back(std::move(entry));
     }
@@ -326,28 +322,19 @@ private:
     // that differ only by case would be one file on some file systems.
     void checkCaseTwin(JsonFields& fields, const char* key, const std::string& relative) {
         const std::string folded = caseFolded(relative);
-        const auto it = m_outputNames.find(folded);
-        if (it == m_outputNames.end()) m_outputNames.emplace(kept(folded), kept(relative));
-        else if (it->second != relative)
-            fields.fail(key, "differs from " + std::string(it->second) + " only by case: " + relative +
+        const std::string_view* written = m_outputNames.find(folded);
+        if (!written) m_outputNames.add(folded, relative);
+        else if (*written != relative)
+            fields.fail(key, "differs from " + std::string(*written) + " only by case: " + relative +
                                  " (file systems without case would hold one file for both)");
     }
 
     HostSite& m_site;
     CZoEngineer& m_engineer;
     // The names the checks keep, two or three per page, all freed at once.
-    // The names the checks keep, two or three per page, are copied into one arena and
-    // freed with it at once.
-    std::string_view kept(std::string_view text) {
-        char* copy = static_cast<char*>(m_arena.allocate(text.size() + 1, 1));
-        return {static_cast<const char*>(std::memcpy(copy, text.data(), text.size())), text.size()};
-    }
-    using NameHash = std::hash<std::string_view>;
-    std::pmr::monotonic_buffer_resource m_arena;
-    // case-folded name: name as written
-    std::pmr::unordered_map<std::string_view, std::string_view, NameHash> m_outputNames{&m_arena};
+    NameTable m_outputNames;  // case-folded name: name as written
     std::string m_label;
-    std::pmr::unordered_set<std::string_view, NameHash> m_ids{&m_arena};
+    NameTable m_ids;
     std::set<CString> m_countGiven;
 };
 
