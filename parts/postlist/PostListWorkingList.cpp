@@ -9,6 +9,7 @@
 #include "host/KavCommon.h"
 #include "host/ZoPageList.h"
 #include "parts/postlist/PostListMergeSelect.h"
+#include "parts/postlist/PostListPassMemory.h"
 
 namespace {
 
@@ -105,8 +106,8 @@ void prefetchPage(const CZoPage* page) {
 // hands the title to the selection.
 constexpr std::size_t kTitleDistance = 4;
 
-template <class Key>
-void prefetchKey(const std::vector<CZoPage*>& pages, std::size_t i) {
+template <class Key, class Page>
+void prefetchKey(const std::vector<Page*>& pages, std::size_t i) {
     if constexpr (std::is_same_v<Key, std::u16string_view>) {
         if (i + kTitleDistance >= pages.size()) return;
         const CZoPage* page = pages[i + kTitleDistance];
@@ -114,18 +115,21 @@ void prefetchKey(const std::vector<CZoPage*>& pages, std::size_t i) {
     }
 }
 
-// offer(item, position) sees each kept post as it is kept.
+template <class Key, class Page>
+void prefetchAhead(const std::vector<Page*>& pages, std::size_t i) {
+    if (i + kPrefetchDistance < pages.size() && pages[i + kPrefetchDistance]) prefetchPage(pages[i + kPrefetchDistance]);
+    prefetchKey<Key>(pages, i);
+}
+
+// The pass over every page of the list. offer(item, position) sees each kept post as
+// it is kept.
 template <class Key, class KeyOf, class Offer>
-Kept<Key> collect(const PostListWorkingList& working, const std::vector<FilterRow>& filters, KeyOf keyOf,
-                  Offer offer) {
+Kept<Key> collectFromList(const std::vector<CZoPage*>& pages, const std::vector<FilterRow>& filters, KeyOf keyOf,
+                          Offer offer) {
     Kept<Key> kept;
-    if (working.empty) return kept;
-    const std::vector<CZoPage*>& pages = working.list->pages();
     kept.posts.reserve(pages.size());
     for (std::size_t i = pages.front() ? 1 : 0; i < pages.size(); ++i) {
-        if (i + kPrefetchDistance < pages.size() && pages[i + kPrefetchDistance])
-            prefetchPage(pages[i + kPrefetchDistance]);
-        prefetchKey<Key>(pages, i);
+        prefetchAhead<Key>(pages, i);
         CZoPage* page = pages[i];
         if (!isShown(page)) continue;
         if (CZoPost* post = asPost(page)) {
@@ -137,6 +141,37 @@ Kept<Key> collect(const PostListWorkingList& working, const std::vector<FilterRo
             kept.others.emplace_back(kept.size(), page);
         }
     }
+    return kept;
+}
+
+// The same from a remembered pass: only the posts that passed are read, for their keys.
+template <class Key, class KeyOf, class Offer>
+Kept<Key> collectFromPass(const PostListPass& pass, KeyOf keyOf, Offer offer) {
+    Kept<Key> kept;
+    kept.posts.reserve(pass.posts.size());
+    for (std::size_t i = 0; i < pass.posts.size(); ++i) {
+        prefetchAhead<Key>(pass.posts, i);
+        kept.posts.push_back({keyOf(*pass.posts[i]), pass.posts[i]});
+        offer(kept.posts.back(), static_cast<std::uint32_t>(i));
+    }
+    kept.others = pass.others;
+    return kept;
+}
+
+// The kept pages, from the pass remembered for this list and filters when the model
+// has not changed since, otherwise from a pass over the list, which is then remembered.
+template <class Key, class KeyOf, class Offer>
+Kept<Key> collect(const PostListWorkingList& working, const std::vector<FilterRow>& filters, KeyOf keyOf,
+                  Offer offer) {
+    if (working.empty) return {};
+    if (const PostListPass* pass = findPostListPass(working.list, filters))
+        return collectFromPass<Key>(*pass, keyOf, offer);
+    Kept<Key> kept = collectFromList<Key>(working.list->pages(), filters, keyOf, offer);
+    PostListPass pass;
+    pass.posts.reserve(kept.posts.size());
+    for (const KeyedPost<Key>& item : kept.posts) pass.posts.push_back(item.post);
+    pass.others = kept.others;
+    rememberPostListPass(working.list, filters, std::move(pass));
     return kept;
 }
 
