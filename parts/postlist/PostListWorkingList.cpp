@@ -84,7 +84,9 @@ using Kept = PostListKept<Key>;
 // asking for a page's memory some pages ahead lets the reads of several pages overlap.
 constexpr std::size_t kPrefetchDistance = 8;
 
-void prefetchPage(const CZoPage* page) {
+// The prefetching helpers are inlined by force: a prefetch has no effect the compiler
+// counts, so a call to one left out of line can be dropped as doing nothing.
+[[gnu::always_inline]] inline void prefetchPage(const CZoPage* page) {
     const char* bytes = reinterpret_cast<const char*>(page);
     for (std::size_t offset = 0; offset < sizeof(CZoPost); offset += 64) __builtin_prefetch(bytes + offset);
 }
@@ -95,7 +97,7 @@ void prefetchPage(const CZoPage* page) {
 constexpr std::size_t kTitleDistance = 4;
 
 template <class Key, class Page>
-void prefetchKey(const std::vector<Page*>& pages, std::size_t i) {
+[[gnu::always_inline]] inline void prefetchKey(const std::vector<Page*>& pages, std::size_t i) {
     if constexpr (std::is_same_v<Key, PostListTitleKey>) {
         if (i + kTitleDistance >= pages.size()) return;
         const CZoPage* page = pages[i + kTitleDistance];
@@ -104,7 +106,7 @@ void prefetchKey(const std::vector<Page*>& pages, std::size_t i) {
 }
 
 template <class Key, class Page>
-void prefetchAhead(const std::vector<Page*>& pages, std::size_t i) {
+[[gnu::always_inline]] inline void prefetchAhead(const std::vector<Page*>& pages, std::size_t i) {
     if (i + kPrefetchDistance < pages.size() && pages[i + kPrefetchDistance]) prefetchPage(pages[i + kPrefetchDistance]);
     prefetchKey<Key>(pages, i);
 }
