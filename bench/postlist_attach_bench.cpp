@@ -171,11 +171,13 @@ BENCHMARK(BM_AttachVsFloor)
     ->UseManualTime()
     ->MinTime(0.2)
     ->Unit(benchmark::kMillisecond);
+// A re-attach takes a small part of the floor's time: a count of iterations (ten
+// rounds of the four settings), not a minimum time, bounds the run.
 BENCHMARK(BM_ReattachVsFloor)
     ->ArgsProduct({{100000, 1000000}, {0, 1}, {0, 1}, {0, 1, 2}, {10}})
     ->ArgNames({"posts", "date", "desc", "filters", "per_page"})
     ->UseManualTime()
-    ->MinTime(0.2)
+    ->Iterations(40)
     ->Unit(benchmark::kMillisecond);
 // A shared attach takes microseconds and the floor tens of milliseconds: a count of
 // iterations, not a minimum time, bounds the run.
