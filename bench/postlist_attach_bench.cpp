@@ -8,15 +8,21 @@
 // first iteration, the part's view and the floor's are compared as markup: a case
 // whose outputs differ is reported as an error, not timed.
 //
-// BM_AttachVsFloor measures a cold attach: no command is open, so the part makes its
-// pass over the posts every time. BM_SharedAttachVsFloor attaches inside one host
-// command (CZoCommandScope), as zohost's preview and theme do: every attach after the
-// first takes the shown pages that the lists of the same settings share.
+// BM_AttachVsFloor measures a cold attach: no command is open, and before each
+// attach (untimed) a setter of the list page moves the site model on, so the part
+// makes its pass over every post each time. BM_ReattachVsFloor is the editor's case:
+// the model stays, and each iteration re-attaches after a change of posts per page
+// (10 to 13 in turn, the floor building the same), so the part reads only the posts
+// its remembered pass kept, while no answer of a whole attach can be reused.
+// BM_SharedAttachVsFloor attaches inside one host command (CZoCommandScope), as
+// zohost's preview and theme do: every attach after the first takes the shown pages
+// that the lists of the same settings share.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <chrono>
 #include <optional>
+#include <vector>
 
 #include "BenchSite.h"
 #include "PostListFloor.h"
@@ -38,40 +44,63 @@ CZoPart* newPostList() {
     return CZoEngineer::getInstance()->getPartTemplate(u"wp-post-list")->createPart(nullptr);
 }
 
-void attachVsFloor(benchmark::State& state, bool inCommand) {
+enum class Reuse {
+    none,             // the model changed before every attach
+    settingsChanged,  // the model unchanged, posts per page changed before every attach
+    command,          // inside one command
+};
+
+void attachVsFloor(benchmark::State& state, Reuse reuse) {
     std::optional<CZoCommandScope> command;
-    if (inCommand) command.emplace();
+    if (reuse == Reuse::command) command.emplace();
     const PostListCase c = caseOf(state);
     BenchSite& s = BenchSite::of(c.posts);
-    dom::Element* element = s.elementFor(c);
+    CZoPage* listPage = s.site.getPostList(u"news")->getPageAt(0);
+    std::vector<PostListCase> variants{c};
+    if (reuse == Reuse::settingsChanged)
+        for (int more = 1; more < 4; ++more) variants.push_back({c.posts, c.byTitle, c.ascending, c.filters, c.perPage + more});
     CErrorInfo errors;
-    CZoPart* part = newPostList();
+    std::vector<CZoPart*> parts;
     dom::Document floorDocument;
+    auto releaseParts = [&parts] {
+        for (CZoPart* part : parts) {
+            part->detach();
+            part->release();
+        }
+    };
 
-    part->attach(element, &s.document, &s.site, &errors);
-    dom::Element* floorView = buildFloorPreview(s, c, floorDocument, part->getPartId());
-    const bool same = part->getViewElement() && dom::serialize(part->getViewElement()) == dom::serialize(floorView);
-    floorDocument.destroyNode(floorView);
-    if (!same) {
-        state.SkipWithError("the floor's preview differs from the part's");
-        part->detach();
-        part->release();
-        return;
+    for (const PostListCase& v : variants) {
+        parts.push_back(newPostList());
+        parts.back()->attach(s.elementFor(v), &s.document, &s.site, &errors);
+        dom::Element* floorView = buildFloorPreview(s, v, floorDocument, parts.back()->getPartId());
+        const bool same =
+            parts.back()->getViewElement() && dom::serialize(parts.back()->getViewElement()) == dom::serialize(floorView);
+        floorDocument.destroyNode(floorView);
+        if (!same) {
+            state.SkipWithError("the floor's preview differs from the part's");
+            releaseParts();
+            return;
+        }
     }
 
     Clock::duration attachTime{};
     Clock::duration floorTime{};
     bool floorFirst = false;
+    std::size_t next = 0;
     for (auto _ : state) {
+        const std::size_t v = next;
+        next = (next + 1) % variants.size();
+        // Untimed: a setter that changes nothing shown, but moves the model on.
+        if (reuse == Reuse::none) listPage->setTemplate(listPage->isTemplate());
         auto timeAttach = [&] {
             const Clock::time_point t0 = Clock::now();
-            part->detach();
-            benchmark::DoNotOptimize(part->attach(element, &s.document, &s.site, &errors));
+            parts[v]->detach();
+            benchmark::DoNotOptimize(parts[v]->attach(s.elementFor(variants[v]), &s.document, &s.site, &errors));
             return Clock::now() - t0;
         };
         auto timeFloor = [&] {
             const Clock::time_point t0 = Clock::now();
-            dom::Element* view = buildFloorPreview(s, c, floorDocument, part->getPartId());
+            dom::Element* view = buildFloorPreview(s, variants[v], floorDocument, parts[v]->getPartId());
             benchmark::DoNotOptimize(view);
             floorDocument.destroyNode(view);  // as the part's re-attach frees its old view
             return Clock::now() - t0;
@@ -94,12 +123,12 @@ void attachVsFloor(benchmark::State& state, bool inCommand) {
     state.counters["floor_ms"] = std::chrono::duration<double, std::milli>(floorTime).count() / iterations;
     state.counters["ratio"] = std::chrono::duration<double>(attachTime).count() /
                               std::chrono::duration<double>(floorTime).count();
-    part->detach();
-    part->release();
+    releaseParts();
 }
 
-void BM_AttachVsFloor(benchmark::State& state) { attachVsFloor(state, false); }
-void BM_SharedAttachVsFloor(benchmark::State& state) { attachVsFloor(state, true); }
+void BM_AttachVsFloor(benchmark::State& state) { attachVsFloor(state, Reuse::none); }
+void BM_ReattachVsFloor(benchmark::State& state) { attachVsFloor(state, Reuse::settingsChanged); }
+void BM_SharedAttachVsFloor(benchmark::State& state) { attachVsFloor(state, Reuse::command); }
 
 // sizes x order key (0 title, 1 date) x direction (0 ASC, 1 DESC) x filter entries, 10 per page.
 void attachCases(benchmark::internal::Benchmark* b) {
@@ -141,6 +170,14 @@ BENCHMARK(BM_AttachVsFloor)
     ->ArgNames({"posts", "date", "desc", "filters", "per_page"})
     ->UseManualTime()
     ->MinTime(0.2)
+    ->Unit(benchmark::kMillisecond);
+// A re-attach takes a small part of the floor's time: a count of iterations (ten
+// rounds of the four settings), not a minimum time, bounds the run.
+BENCHMARK(BM_ReattachVsFloor)
+    ->ArgsProduct({{100000, 1000000}, {0, 1}, {0, 1}, {0, 1, 2}, {10}})
+    ->ArgNames({"posts", "date", "desc", "filters", "per_page"})
+    ->UseManualTime()
+    ->Iterations(40)
     ->Unit(benchmark::kMillisecond);
 // A shared attach takes microseconds and the floor tens of milliseconds: a count of
 // iterations, not a minimum time, bounds the run.

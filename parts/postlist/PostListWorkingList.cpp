@@ -5,10 +5,12 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <variant>
 
 #include "host/KavCommon.h"
 #include "host/ZoPageList.h"
 #include "parts/postlist/PostListMergeSelect.h"
+#include "parts/postlist/PostListPassMemory.h"
 
 namespace {
 
@@ -75,27 +77,16 @@ bool passesFilters(const CZoPost& post, const std::vector<FilterRow>& filters) {
 
 namespace {
 
-// A post with its sort key beside it, so that the ordering reads no post object.
 template <class Key>
-struct KeyedPost {
-    Key key;
-    CZoPost* post;
-};
-
-// What the pass over the list found: the posts that passed, keyed, and the pages
-// that are not posts with their positions among the pages kept.
-template <class Key>
-struct Kept {
-    std::vector<KeyedPost<Key>> posts;
-    std::vector<std::pair<std::size_t, CZoPage*>> others;
-    std::size_t size() const { return posts.size() + others.size(); }
-};
+using Kept = PostListKept<Key>;
 
 // The pass reads a few fields of every page, and the pages lie all over the heap:
 // asking for a page's memory some pages ahead lets the reads of several pages overlap.
 constexpr std::size_t kPrefetchDistance = 8;
 
-void prefetchPage(const CZoPage* page) {
+// The prefetching helpers are inlined by force: a prefetch has no effect the compiler
+// counts, so a call to one left out of line can be dropped as doing nothing.
+[[gnu::always_inline]] inline void prefetchPage(const CZoPage* page) {
     const char* bytes = reinterpret_cast<const char*>(page);
     for (std::size_t offset = 0; offset < sizeof(CZoPost); offset += 64) __builtin_prefetch(bytes + offset);
 }
@@ -105,27 +96,31 @@ void prefetchPage(const CZoPage* page) {
 // hands the title to the selection.
 constexpr std::size_t kTitleDistance = 4;
 
-template <class Key>
-void prefetchKey(const std::vector<CZoPage*>& pages, std::size_t i) {
-    if constexpr (std::is_same_v<Key, std::u16string_view>) {
+template <class Key, class Page>
+[[gnu::always_inline]] inline void prefetchKey(const std::vector<Page*>& pages, std::size_t i) {
+    if constexpr (std::is_same_v<Key, PostListTitleKey>) {
         if (i + kTitleDistance >= pages.size()) return;
         const CZoPage* page = pages[i + kTitleDistance];
         if (page) __builtin_prefetch(page->getTitle().view().data());
     }
 }
 
-// offer(item, position) sees each kept post as it is kept.
+template <class Key, class Page>
+[[gnu::always_inline]] inline void prefetchAhead(const std::vector<Page*>& pages, std::size_t i) {
+    if (i + kPrefetchDistance < pages.size() && pages[i + kPrefetchDistance]) prefetchPage(pages[i + kPrefetchDistance]);
+    prefetchKey<Key>(pages, i);
+}
+
+// The pass over every page of the list, into kept (empty). offer(item, position) sees
+// each kept post as it is kept.
 template <class Key, class KeyOf, class Offer>
-Kept<Key> collect(const PostListWorkingList& working, const std::vector<FilterRow>& filters, KeyOf keyOf,
-                  Offer offer) {
-    Kept<Key> kept;
-    if (working.empty) return kept;
-    const std::vector<CZoPage*>& pages = working.list->pages();
-    kept.posts.reserve(pages.size());
+Kept<Key> collectFromList(const std::vector<CZoPage*>& pages, const std::vector<FilterRow>& filters, KeyOf keyOf,
+                          Offer offer, Kept<Key> kept) {
+    // A filter may keep few posts, and what is kept stays remembered: room for a part of
+    // the pages at first, grown as needed (the room of earlier passes is reused).
+    kept.posts.reserve(filters.empty() ? pages.size() : pages.size() / 4);
     for (std::size_t i = pages.front() ? 1 : 0; i < pages.size(); ++i) {
-        if (i + kPrefetchDistance < pages.size() && pages[i + kPrefetchDistance])
-            prefetchPage(pages[i + kPrefetchDistance]);
-        prefetchKey<Key>(pages, i);
+        prefetchAhead<Key>(pages, i);
         CZoPage* page = pages[i];
         if (!isShown(page)) continue;
         if (CZoPost* post = asPost(page)) {
@@ -138,6 +133,46 @@ Kept<Key> collect(const PostListWorkingList& working, const std::vector<FilterRo
         }
     }
     return kept;
+}
+
+// The same from a remembered pass with keys of another kind: only the posts that
+// passed are read, for their keys.
+template <class Key, class Other, class KeyOf, class Offer>
+Kept<Key> collectFromPass(const Kept<Other>& pass, KeyOf keyOf, Offer offer) {
+    std::vector<CZoPost*> posts;
+    posts.reserve(pass.posts.size());
+    for (const KeyedPost<Other>& item : pass.posts) posts.push_back(item.post);
+    Kept<Key> kept;
+    kept.posts.reserve(posts.size());
+    for (std::size_t i = 0; i < posts.size(); ++i) {
+        prefetchAhead<Key>(posts, i);
+        kept.posts.push_back({keyOf(*posts[i]), posts[i]});
+        offer(kept.posts.back(), static_cast<std::uint32_t>(i));
+    }
+    kept.others = pass.others;
+    return kept;
+}
+
+// The kept pages: the pass remembered for this list and filters while the model has
+// not changed since (its keys, or the keys of its posts read again), otherwise a pass
+// over the list. Either way they are remembered; the answer holds until the next
+// pass is remembered. offer sees every kept post, in order.
+template <class Key, class KeyOf, class Offer>
+const Kept<Key>& collect(const PostListWorkingList& working, const std::vector<FilterRow>& filters, KeyOf keyOf,
+                         Offer offer) {
+    static const Kept<Key> none;
+    if (working.empty) return none;
+    if (const PostListPass* pass = findPostListPass(working.list, filters, kPostListKeyKind<Key>)) {
+        if (const Kept<Key>* same = std::get_if<Kept<Key>>(pass)) {
+            for (std::size_t i = 0; i < same->posts.size(); ++i) offer(same->posts[i], static_cast<std::uint32_t>(i));
+            return *same;
+        }
+        Kept<Key> kept = std::visit([&](const auto& other) { return collectFromPass<Key>(other, keyOf, offer); }, *pass);
+        return std::get<Kept<Key>>(rememberPostListPass(working.list, filters, std::move(kept)));
+    }
+    Kept<Key> kept = collectFromList<Key>(working.list->pages(), filters, keyOf, offer,
+                                          std::get<Kept<Key>>(takePostListPassStorage(kPostListKeyKind<Key>)));
+    return std::get<Kept<Key>>(rememberPostListPass(working.list, filters, std::move(kept)));
 }
 
 // The first count pages of the kept ones: posts in the order's positions, the
@@ -184,7 +219,7 @@ std::vector<CZoPage*> selectByKey(const PostListWorkingList& working, const std:
     const Earlier<Key> earlier{ascending};
     const std::size_t tracked = perPage > 0 && perPage <= kTrackedPageLimit ? static_cast<std::size_t>(perPage) : 0;
     PostListFirstEntriesTracker<Item, Earlier<Key>> tracker(tracked, earlier);
-    const Kept<Key> kept =
+    const Kept<Key>& kept =
         collect<Key>(working, filters, keyOf, [&tracker](const Item& item, std::uint32_t p) { tracker.offer(item, p); });
     const std::size_t count = shownCount(kept.size(), perPage);
     std::size_t postsShown = count;
@@ -199,13 +234,13 @@ std::vector<CZoPage*> selectShownPages(const PostListWorkingList& working, const
                                        const CString& orderKey, const CString& order, int perPage) {
     const bool ascending = order == u"ASC";
     if (orderKey == u"title")
-        return selectByKey<std::u16string_view>(working, filters, ascending, perPage,
+        return selectByKey<PostListTitleKey>(working, filters, ascending, perPage,
                                                 [](const CZoPost& post) { return post.getTitle().view(); });
     if (orderKey == u"date")
-        return selectByKey<std::int64_t>(working, filters, ascending, perPage,
+        return selectByKey<PostListDateKey>(working, filters, ascending, perPage,
                                          [](const CZoPost& post) { return post.getDate(); });
-    struct None {};
-    const Kept<None> kept =
-        collect<None>(working, filters, [](const CZoPost&) { return None{}; }, [](const KeyedPost<None>&, std::uint32_t) {});
+    const Kept<PostListNoKey>& kept = collect<PostListNoKey>(
+        working, filters, [](const CZoPost&) { return PostListNoKey{}; },
+        [](const KeyedPost<PostListNoKey>&, std::uint32_t) {});
     return compose(kept, shownCount(kept.size(), perPage), nullptr);
 }

@@ -1,5 +1,6 @@
 // Pages of the site: CZoPage (an ordinary page), CZoPost (a post) and CZoArchive
-// (the archive page of a post type). The site owns them.
+// (the archive page of a post type). The site owns them. Every constructor, destructor
+// and setter moves CZoModelRevision on.
 #pragma once
 
 #include <cstddef>
@@ -7,6 +8,7 @@
 #include <map>
 #include <memory>
 
+#include "host/ZoModelRevision.h"
 #include "host/dom.h"
 
 // Makes a page's content element when it is first asked for, for a host that reads
@@ -23,22 +25,26 @@ protected:
 
 class CZoPage {
 public:
-    CZoPage() = default;
+    CZoPage() { CZoModelRevision::advance(); }
     CZoPage(const CZoPage&) = delete;
     CZoPage& operator=(const CZoPage&) = delete;
-    virtual ~CZoPage() = default;
+    virtual ~CZoPage() { CZoModelRevision::advance(); }
 
     const CString& getTitle() const { return m_title; }
-    void setTitle(const CString& title) { m_title = title; }
+    void setTitle(const CString& title) { m_title = title; CZoModelRevision::advance(); }
     // File name of the page in the exported site, as the host stores it (may use "\").
     const CString& getHtmlFileName() const { return m_htmlFileName; }
-    void setHtmlFileName(const CString& name) { m_htmlFileName = name; }
+    void setHtmlFileName(const CString& name) { m_htmlFileName = name; CZoModelRevision::advance(); }
 
     // The page's document, owned by the page (may be absent).
     dom::Document* getDocument() const { return m_document.get(); }
-    void setDocument(std::unique_ptr<dom::Document> document) { m_document = std::move(document); }
+    void setDocument(std::unique_ptr<dom::Document> document) {
+        m_document = std::move(document);
+        CZoModelRevision::advance();
+    }
     // The element that holds the page's own content (a post's body); may be null.
-    // A page given a loader asks it, once, on the first call.
+    // A page given a loader asks it, once, on the first call (making the element
+    // that was promised changes nothing a part sees, so the revision stays).
     dom::Element* getContentElement() const {
         if (CZoContentLoader* loader = m_contentLoader) {
             m_contentLoader = nullptr;
@@ -49,23 +55,25 @@ public:
     void setContentElement(dom::Element* element) {
         m_contentElement = element;
         m_contentLoader = nullptr;
+        CZoModelRevision::advance();
     }
     // The content element is loader's for key; loader must outlive the page.
     void setContentLoader(CZoContentLoader* loader, std::size_t key) {
         m_contentElement = nullptr;
         m_contentLoader = loader;
         m_contentKey = key;
+        CZoModelRevision::advance();
     }
 
     // True when the page is shown with sample posts rather than one concrete post.
     bool isTemplate() const { return m_template; }
-    void setTemplate(bool flag) { m_template = flag; }
+    void setTemplate(bool flag) { m_template = flag; CZoModelRevision::advance(); }
     // Identifier of the post type the page shows or belongs to.
     const CString& getPostType() const { return m_postType; }
-    void setPostType(const CString& postType) { m_postType = postType; }
+    void setPostType(const CString& postType) { m_postType = postType; CZoModelRevision::advance(); }
     // A hidden page is left out of post lists.
     bool isHidden() const { return m_hidden; }
-    void setHidden(bool hidden) { m_hidden = hidden; }
+    void setHidden(bool hidden) { m_hidden = hidden; CZoModelRevision::advance(); }
 
 private:
     CString m_title;
@@ -83,10 +91,10 @@ class CZoPost : public CZoPage {
 public:
     // Seconds since 1970-01-01 UTC.
     std::int64_t getDate() const { return m_date; }
-    void setDate(std::int64_t date) { m_date = date; }
+    void setDate(std::int64_t date) { m_date = date; CZoModelRevision::advance(); }
     // Path of the featured image; empty when the post has none.
     const CString& getThumbnail() const { return m_thumbnail; }
-    void setThumbnail(const CString& path) { m_thumbnail = path; }
+    void setThumbnail(const CString& path) { m_thumbnail = path; CZoModelRevision::advance(); }
 
     // Taxonomy identifier -> the post's values of it, separated by commas; pairs in
     // ascending order of identifier. Answers the number of pairs.
@@ -95,7 +103,10 @@ public:
         return static_cast<int>(map.size());
     }
     const std::map<CString, CString>& taxonomies() const { return m_taxonomies; }
-    void setTaxonomyValues(const CString& taxonomy, const CString& values) { m_taxonomies[taxonomy] = values; }
+    void setTaxonomyValues(const CString& taxonomy, const CString& values) {
+        m_taxonomies[taxonomy] = values;
+        CZoModelRevision::advance();
+    }
 
 private:
     std::int64_t m_date = 0;

@@ -1,5 +1,6 @@
 // CZoPageList: the pages of one post type: the list page first, then its posts.
-// It does not own the pages (the site does).
+// It does not own the pages (the site does). Making, changing and destroying a list
+// moves CZoModelRevision on.
 #pragma once
 
 #include <vector>
@@ -8,11 +9,19 @@
 
 class CZoPageList {
 public:
+    CZoPageList() { CZoModelRevision::advance(); }
+    CZoPageList(const CZoPageList&) = delete;
+    CZoPageList& operator=(const CZoPageList&) = delete;
+    ~CZoPageList() { CZoModelRevision::advance(); }
+
     int getCount() const { return static_cast<int>(m_pages.size()); }
     CZoPage* getPageAt(int index) const {
         return index >= 0 && index < getCount() ? m_pages[static_cast<std::size_t>(index)] : nullptr;
     }
-    void addPage(CZoPage* page) { m_pages.push_back(page); }
+    void addPage(CZoPage* page) {
+        m_pages.push_back(page);
+        CZoModelRevision::advance();
+    }
     const std::vector<CZoPage*>& pages() const { return m_pages; }
 
 private:

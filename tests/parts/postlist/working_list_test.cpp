@@ -223,14 +223,21 @@ TEST(WorkingList, ShownPagesAreTheFullSortsFirstOnes) {
         }
         const std::vector<FilterRow> filters =
             pick(2) ? std::vector<FilterRow>{} : std::vector<FilterRow>{{u"area", u"tokyo", true}};
-        const int perPage = pick(4) == 0 ? 0 : 1 + pick(size);
-        for (bool byTitle : {true, false})
-            for (bool ascending : {true, false}) {
-                const std::vector<CZoPage*> expected = shownByFullSort(pages, filters, byTitle, ascending, perPage);
-                EXPECT_EQ(labels(shown(pages, filters, byTitle ? u"title" : u"date", ascending ? u"ASC" : u"DESC", perPage)),
-                          labels(expected))
-                    << "round " << round << (byTitle ? " title" : " date") << (ascending ? " ASC" : " DESC")
-                    << " per page " << perPage;
-            }
+        // One list for the round: after the first selection, the others of the round
+        // start from the pass the list remembers, as a re-attach does.
+        CZoPage listPage;
+        CZoPageList list;
+        list.addPage(&listPage);
+        for (CZoPage* page : pages) list.addPage(page);
+        for (int perPage : {pick(4) == 0 ? 0 : 1 + pick(size), 1 + pick(size)})
+            for (bool byTitle : {true, false})
+                for (bool ascending : {true, false}) {
+                    const std::vector<CZoPage*> expected = shownByFullSort(pages, filters, byTitle, ascending, perPage);
+                    EXPECT_EQ(labels(selectShownPages(buildWorkingList(&list), filters, byTitle ? u"title" : u"date",
+                                                      ascending ? u"ASC" : u"DESC", perPage)),
+                              labels(expected))
+                        << "round " << round << (byTitle ? " title" : " date") << (ascending ? " ASC" : " DESC")
+                        << " per page " << perPage;
+                }
     }
 }
