@@ -55,10 +55,8 @@ public:
         for (rapidjson::SizeType i = 0; i < taxonomies.Size(); ++i) readTaxonomy(taxonomies[i], indexed("taxonomies", i));
         const JsonValue& pages = listMember(root, "pages");
         m_site.pages.reserve(pages.Size());
-        // Two names a page: an id and its html file (a post's thumbnail the second
-        // output name), so neither table grows while the pages are read.
-        m_ids.reserve(2 * std::size_t{pages.Size()});
-        m_outputNames.reserve(2 * std::size_t{pages.Size()});
+        m_ids.reserve(std::size_t{pages.Size()});
+        m_outputNames.reserve(pages.Size());
         for (rapidjson::SizeType i = 0; i < pages.Size(); ++i) readPage(pages[i], indexed("pages", i));
         buildPostLists();
         countPosts();
