@@ -30,4 +30,22 @@ TEST(NameTable, FindsWhatWasAddedWithItsValueAndNothingElse) {
     EXPECT_EQ(*table.find(empty), "the empty name");
 }
 
+TEST(NameTable, InsertKeepsTheFirstValueAndTellsItToLaterInserts) {
+    zohost::NameTable table;
+    const int count = 5000;
+    for (int i = 0; i < count; ++i) {
+        const std::string name = "p" + std::to_string(i) + ".jpg";
+        ASSERT_EQ(table.insert(name, "P" + std::to_string(i) + ".jpg"), nullptr) << name;
+    }
+    for (int i = 0; i < count; ++i) {
+        const std::string name = "p" + std::to_string(i) + ".jpg";
+        const std::string_view* first = table.insert(name, "other");
+        ASSERT_NE(first, nullptr) << name;
+        EXPECT_EQ(*first, "P" + std::to_string(i) + ".jpg") << name;
+        EXPECT_EQ(table.find(name), first) << name;
+    }
+    EXPECT_EQ(table.insert("p0.jpeg"), nullptr);
+    EXPECT_NE(table.find("p0.jpeg"), nullptr);
+}
+
 }  // namespace

@@ -16,29 +16,44 @@ std::uint64_t NameTable::hashOf(std::string_view name) {
     return h;
 }
 
-const std::string_view* NameTable::find(std::string_view name) const {
-    if (m_slots.empty()) return nullptr;
-    const std::uint64_t hash = hashOf(name);
+std::size_t NameTable::probe(std::string_view name, std::uint64_t hash) const {
     const std::uint32_t tag = tagOf(hash);
     const std::size_t mask = m_slots.size() - 1;
     for (std::size_t i = static_cast<std::size_t>(hash) & mask;; i = (i + 1) & mask) {
         const Slot& slot = m_slots[i];
-        if (slot.tag == 0) return nullptr;
+        if (slot.tag == 0) return i;
         if (slot.tag == tag) {
             const Entry& entry = m_entries[slot.entry];
-            if (entry.hash == hash && entry.name == name) return &entry.value;
+            if (entry.hash == hash && entry.name == name) return i;
         }
     }
+}
+
+const std::string_view* NameTable::find(std::string_view name) const {
+    if (m_slots.empty()) return nullptr;
+    const Slot& slot = m_slots[probe(name, hashOf(name))];
+    return slot.tag == 0 ? nullptr : &m_entries[slot.entry].value;
 }
 
 void NameTable::add(std::string_view name, std::string_view value) {
     if (2 * (m_entries.size() + 1) > m_slots.size()) rehash(m_slots.empty() ? 64 : 2 * m_slots.size());
     const std::uint64_t hash = hashOf(name);
+    keep(probe(name, hash), name, value, hash);
+}
+
+const std::string_view* NameTable::insert(std::string_view name, std::string_view value) {
+    // Grown first, so that the slot found is still the one to fill.
+    if (2 * (m_entries.size() + 1) > m_slots.size()) rehash(m_slots.empty() ? 64 : 2 * m_slots.size());
+    const std::uint64_t hash = hashOf(name);
+    const std::size_t slot = probe(name, hash);
+    if (m_slots[slot].tag != 0) return &m_entries[m_slots[slot].entry].value;
+    keep(slot, name, value, hash);
+    return nullptr;
+}
+
+void NameTable::keep(std::size_t slot, std::string_view name, std::string_view value, std::uint64_t hash) {
     m_entries.push_back({kept(name), kept(value), hash});
-    const std::size_t mask = m_slots.size() - 1;
-    std::size_t i = static_cast<std::size_t>(hash) & mask;
-    while (m_slots[i].tag != 0) i = (i + 1) & mask;
-    m_slots[i] = {tagOf(hash), static_cast<std::uint32_t>(m_entries.size() - 1)};
+    m_slots[slot] = {tagOf(hash), static_cast<std::uint32_t>(m_entries.size() - 1)};
 }
 
 void NameTable::reserve(std::size_t names) {

@@ -20,6 +20,9 @@ public:
     const std::string_view* find(std::string_view name) const;
     // Keeps name, which the table must not hold yet, with value.
     void add(std::string_view name, std::string_view value = {});
+    // find and add in one probe: the value already kept with name (the table is then
+    // unchanged), or null once name has been kept with value.
+    const std::string_view* insert(std::string_view name, std::string_view value = {});
     // Room for this many names without growing.
     void reserve(std::size_t names);
 
@@ -35,6 +38,9 @@ private:
 
     static std::uint64_t hashOf(std::string_view name);
     static std::uint32_t tagOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32) | 1u; }
+    // The slot that holds name, or the empty slot where it would go.
+    std::size_t probe(std::string_view name, std::uint64_t hash) const;
+    void keep(std::size_t slot, std::string_view name, std::string_view value, std::uint64_t hash);
     std::string_view kept(std::string_view text);
     void rehash(std::size_t slots);
 

@@ -204,7 +204,8 @@ private:
             fields.fail("html", "must be a relative path inside the site, without control characters: " + html);
         checkCaseTwin(fields, "html", htmlRelative);
         entry.id = fields.text("id", htmlRelative);
-        if (m_ids.find(entry.id) || m_ids.find(htmlRelative))
+        // Kept at once: a page that fails below fails the whole read.
+        if (m_ids.insert(entry.id) || (htmlRelative != entry.id && m_ids.insert(htmlRelative)))
             fields.fail("html", "names a page twice: " + entry.id);
         page->setHtmlFileName(u16(html));
         page->setTitle(u16(fields.text("title")));
@@ -213,9 +214,10 @@ private:
 
         const std::string postType = fields.text("post-type");
         if (entry.kind != PageKind::Page && postType.empty()) fields.fail("lacks \"post-type\"");
-        if (!postType.empty() && !m_engineer.getPostType(u16(postType)))
+        const CString postTypeId = u16(postType);
+        if (!postType.empty() && !m_engineer.getPostType(postTypeId))
             fields.fail("post-type", "names no post type: " + postType);
-        page->setPostType(u16(postType));
+        page->setPostType(postTypeId);
 
         entry.themeFile = fields.has("theme-file") ? fields.text("theme-file") : defaultThemeFile(htmlRelative);
         if (!isThemeFileName(entry.themeFile))
@@ -240,8 +242,6 @@ private:
         }
         fields.finish();
 
-        m_ids.add(entry.id);
-        if (htmlRelative != entry.id) m_ids.add(htmlRelative);
         entry.page = m_site.site.addPage(std::move(page));
         m_site.pages.push_back(std::move(entry));
     }
@@ -322,9 +322,8 @@ private:
     // that differ only by case would be one file on some file systems.
     void checkCaseTwin(JsonFields& fields, const char* key, const std::string& relative) {
         const std::string folded = caseFolded(relative);
-        const std::string_view* written = m_outputNames.find(folded);
-        if (!written) m_outputNames.add(folded, relative);
-        else if (*written != relative)
+        const std::string_view* written = m_outputNames.insert(folded, relative);
+        if (written && *written != relative)
             fields.fail(key, "differs from " + std::string(*written) + " only by case: " + relative +
                                  " (file systems without case would hold one file for both)");
     }

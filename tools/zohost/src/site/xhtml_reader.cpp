@@ -302,7 +302,10 @@ private:
     std::size_t startTag(std::size_t at, std::vector<dom::Element*>& open) {
         const std::size_t tagStart = at;
         std::size_t end = nameEnd(at + 1, "/>");
-        const CString tag = m_text.decode(m_s.data() + at + 1, end - at - 1);
+        const std::string_view rawTag(m_s.data() + at + 1, end - at - 1);
+        // Checking only, a name without "&" is its own text: no UTF-16 copy per element.
+        const bool decodeTag = m_document || rawTag.find('&') != npos;
+        const CString tag = decodeTag ? m_text.decode(rawTag.data(), rawTag.size()) : CString();
         dom::Element* element = nullptr;
         if (m_document) {
             element = m_document->createElement(tag);
@@ -310,7 +313,7 @@ private:
             else open.back()->appendChild(element);
             if (m_lines) m_lines->add(element, lineAt(tagStart));
         }
-        const bool meta = tag == u"meta";
+        const bool meta = decodeTag ? tag == u"meta" : rawTag == "meta";
         std::vector<dom::Element::Attribute> checkedMeta;  // a meta element's attributes, when checking only
         at = skipSpace(end);
         while (at < m_s.size() && m_s[at] != '>' && m_s[at] != '/') {
