@@ -111,6 +111,17 @@ std::string CString::toUtf8() const {
     std::string out;
     out.reserve(m_text.size());
     for (std::size_t i = 0; i < m_text.size(); ++i) {
+        // Markup is mostly ASCII: a run of it is copied unit for byte in one go.
+        std::size_t run = i;
+        while (run < m_text.size() && m_text[run] < 0x80) ++run;
+        if (run > i) {
+            const std::size_t at = out.size();
+            out.resize(at + (run - i));
+            std::transform(m_text.begin() + static_cast<std::ptrdiff_t>(i), m_text.begin() + static_cast<std::ptrdiff_t>(run),
+                           out.begin() + static_cast<std::ptrdiff_t>(at), [](char16_t unit) { return static_cast<char>(unit); });
+            i = run - 1;
+            continue;
+        }
         char32_t c = m_text[i];
         if (c >= 0xD800 && c <= 0xDBFF && i + 1 < m_text.size() && m_text[i + 1] >= 0xDC00 && m_text[i + 1] <= 0xDFFF) {
             c = 0x10000 + ((c - 0xD800) << 10) + (m_text[i + 1] - 0xDC00);

@@ -1,7 +1,7 @@
 // CString's substring search (Find, Replace) against std::u16string's own answers,
 // on texts long enough for the skipping scan, over few code units so that matches,
 // near matches and units of the same low byte ('<' U+003C and U+013C, '#' U+0023
-// and U+2023) are frequent.
+// and U+2023) are frequent; and its UTF-8 form, ASCII runs and the rest mixed.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -83,6 +83,23 @@ TEST(CStringSearch, EdgesOfTheText) {
         EXPECT_EQ(text.Find(CString(std::u16string(c.what)), c.start), c.expected)
             << CString(std::u16string(c.what)).toUtf8() << " from " << c.start;
     }
+}
+
+TEST(CStringUtf8, AsciiRunsAndOtherUnitsMixed) {
+    struct Case {
+        std::u16string text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {u"", ""},
+        {u"<p class=\"a\">x</p>\n", "<p class=\"a\">x</p>\n"},
+        {u"投稿", "\xE6\x8A\x95\xE7\xA8\xBF"},
+        {u"ab投cd\u007F\u0080", "ab\xE6\x8A\x95" "cd\x7F\xC2\x80"},
+        {u"x\U0001F600y", "x\xF0\x9F\x98\x80y"},
+        {std::u16string(u"a\xD800" u"b") + u'\xDC00', "a\xEF\xBF\xBD" "b\xEF\xBF\xBD"},  // lone halves
+        {std::u16string(1, u'\0') + u"z", std::string(1, '\0') + "z"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CString(std::u16string(c.text)).toUtf8(), c.expected);
 }
 
 }  // namespace
