@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 CString makeMarker(const CString& name) { return u"<#" + name + u"#>"; }
 
@@ -29,7 +30,7 @@ bool CZoTextConverter::read(const CString& path, CString& out) {
 bool CZoTextConverter::load(const CString& path) {
     CString text;
     if (!read(path, text)) return false;
-    m_text = text;
+    m_text = std::move(text);
     m_marker.Empty();
     m_position = -1;
     return true;
