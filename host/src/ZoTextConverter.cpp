@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <utility>
 
 CString makeMarker(const CString& name) { return u"<#" + name + u"#>"; }
 
@@ -28,7 +30,7 @@ bool CZoTextConverter::read(const CString& path, CString& out) {
 bool CZoTextConverter::load(const CString& path) {
     CString text;
     if (!read(path, text)) return false;
-    m_text = text;
+    m_text = std::move(text);
     m_marker.Empty();
     m_position = -1;
     return true;
@@ -46,11 +48,15 @@ void CZoTextConverter::replace(const CString& value) {
     if (m_position < 0 || m_marker.IsEmpty()) return;
     // The remembered place must still hold the marker; if the text moved, the first
     // occurrence is the one meant.
-    int pos = m_position;
-    if (m_text.Mid(pos, m_marker.GetLength()) != m_marker) pos = m_text.Find(m_marker);
-    if (pos < 0) return;
-    m_text.Delete(pos, m_marker.GetLength());
-    m_text.Insert(pos, value);
+    std::u16string& text = m_text.str();
+    const std::u16string& marker = m_marker.str();
+    auto pos = static_cast<std::size_t>(m_position);
+    if (pos > text.size() || text.compare(pos, marker.size(), marker) != 0) {
+        const int found = m_text.Find(m_marker);
+        if (found < 0) return;
+        pos = static_cast<std::size_t>(found);
+    }
+    text.replace(pos, marker.size(), value.str());
     m_position = -1;
 }
 

@@ -15,11 +15,15 @@ bool readTemplate(const CString& fileName, CString& text) {
 }
 
 bool fillFirst(CZoTextConverter& converter, const CString& name, const CString& value) {
-    return fillFirstWith(converter, name, [&value] { return value; });
+    if (!converter.find(makeMarker(name))) return false;
+    converter.replace(value);
+    return true;
 }
 
 bool fillAll(CZoTextConverter& converter, const CString& name, const CString& value) {
-    return fillAllWith(converter, name, [&value] { return value; });
+    if (!converter.find(makeMarker(name))) return false;
+    converter.replaceAll(value);
+    return true;
 }
 
 CString partClassValue(const CZoSite* site, const CString& partClass) {

@@ -78,6 +78,28 @@ TEST(TextConverter, ReplaceActsOnTheFirstOccurrenceOnly) {
     EXPECT_EQ(c.getMarker().toUtf8(), "<#y#>") << "a failed find keeps what was remembered";
 }
 
+TEST(TextConverter, ReplaceAfterTheTextChangedTakesTheFirstOccurrence) {
+    struct Case {
+        const char16_t* changed;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {u"<#x#>.....", "V....."},           // moved before the remembered place
+        {u"....<#x#>", "....V"},             // moved after it
+        {u"...", "..."},                     // gone: nothing replaced
+        {u".", "."},                         // shorter than the remembered place
+        {u"...<#x#<#x#>", "...<#x#V"},        // a cut-off marker at the old place
+    };
+    for (const Case& c : cases) {
+        CZoTextConverter converter;
+        converter.setText(u"...<#x#>");
+        ASSERT_TRUE(converter.find(u"<#x#>"));
+        converter.setText(c.changed);
+        converter.replace(u"V");
+        EXPECT_EQ(converter.getText().toUtf8(), c.expected) << CString(c.changed).toUtf8();
+    }
+}
+
 TEST(TextConverter, ReplaceAllReplacesEveryOccurrenceWithoutRescanning) {
     CZoTextConverter c;
     c.setText(u"<#k#>-<#k#>-<#k#>");

@@ -2,8 +2,39 @@
 #include "platform/cstring.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 
 namespace {
+
+// The first occurrence of what in text at or after start, as std::u16string::find
+// answers it. The standard one looks at every code unit; theme templates are
+// searched for many markers of a dozen units, so a Horspool scan that skips by the
+// last unit of the window pays. Its table is keyed by a unit's low byte: units
+// sharing it take the smallest skip of them, which never steps over a match.
+std::size_t findText(const std::u16string& text, const std::u16string& what, std::size_t start) {
+    const std::size_t n = text.size();
+    const std::size_t m = what.size();
+    if (m < 4 || start > n || n - start < 64) return text.find(what, start);
+    if (n - start < m) return std::u16string::npos;
+    unsigned char skip[256];
+    const unsigned char longest = static_cast<unsigned char>(std::min<std::size_t>(m, 255));
+    std::fill(std::begin(skip), std::end(skip), longest);
+    for (std::size_t i = 0; i + 1 < m; ++i) {
+        const std::size_t shift = m - 1 - i;
+        unsigned char& slot = skip[what[i] & 0xFF];
+        if (shift < slot) slot = static_cast<unsigned char>(shift);
+    }
+    const char16_t* const units = text.data();
+    const char16_t* const pattern = what.data();
+    const char16_t last = pattern[m - 1];
+    for (std::size_t pos = start; pos <= n - m;) {
+        const char16_t unit = units[pos + m - 1];
+        if (unit == last && std::char_traits<char16_t>::compare(units + pos, pattern, m - 1) == 0) return pos;
+        pos += skip[unit & 0xFF];
+    }
+    return std::u16string::npos;
+}
 
 void appendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
@@ -80,6 +111,17 @@ std::string CString::toUtf8() const {
     std::string out;
     out.reserve(m_text.size());
     for (std::size_t i = 0; i < m_text.size(); ++i) {
+        // Markup is mostly ASCII: a run of it is copied unit for byte in one go.
+        std::size_t run = i;
+        while (run < m_text.size() && m_text[run] < 0x80) ++run;
+        if (run > i) {
+            const std::size_t at = out.size();
+            out.resize(at + (run - i));
+            std::transform(m_text.begin() + static_cast<std::ptrdiff_t>(i), m_text.begin() + static_cast<std::ptrdiff_t>(run),
+                           out.begin() + static_cast<std::ptrdiff_t>(at), [](char16_t unit) { return static_cast<char>(unit); });
+            i = run - 1;
+            continue;
+        }
         char32_t c = m_text[i];
         if (c >= 0xD800 && c <= 0xDBFF && i + 1 < m_text.size() && m_text[i + 1] >= 0xDC00 && m_text[i + 1] <= 0xDFFF) {
             c = 0x10000 + ((c - 0xD800) << 10) + (m_text[i + 1] - 0xDC00);
@@ -105,7 +147,7 @@ int CString::CompareNoCase(const CString& other) const {
 
 int CString::Find(const CString& what, int start) const {
     if (start < 0 || static_cast<std::size_t>(start) > m_text.size()) return -1;
-    const auto pos = m_text.find(what.m_text, static_cast<std::size_t>(start));
+    const auto pos = findText(m_text, what.m_text, static_cast<std::size_t>(start));
     return pos == std::u16string::npos ? -1 : static_cast<int>(pos);
 }
 
@@ -164,7 +206,7 @@ int CString::Replace(const CString& from, const CString& to) {
     std::u16string out;
     std::size_t pos = 0;
     for (;;) {
-        const auto hit = m_text.find(from.m_text, pos);
+        const auto hit = findText(m_text, from.m_text, pos);
         if (hit == std::u16string::npos) break;
         out.append(m_text, pos, hit - pos);
         out += to.m_text;

@@ -132,7 +132,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zohost: %s\n", e.what());
         status = 1;
     }
-    // The output folder a command replaced goes while the site is taken down.
+    // The output folder a command replaced is removed on a thread of its own while the
+    // command ends; the process waits for it.
     zohost::waitForReplacedTrees();
     return status;
 }

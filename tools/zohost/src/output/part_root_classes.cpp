@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zohost {
@@ -34,6 +35,19 @@ CString attributeText(const CString& classes) {
     CString text = dom::escapeAttribute(classes);
     text.Replace(u"'", u"&#39;");
     return text;
+}
+
+// Whether "<?" starts at i (asked for every unit of a tag: no temporary compare).
+bool opensPhp(const std::u16string& code, std::size_t i) {
+    return code[i] == u'<' && i + 1 < code.size() && code[i + 1] == u'?';
+}
+
+// code with text put in place of the units [from, to).
+CString spliced(const std::u16string& code, std::size_t from, std::size_t to, const std::u16string& text) {
+    std::u16string out;
+    out.reserve(code.size() - (to - from) + text.size());
+    out.append(code, 0, from).append(text).append(code, to, std::u16string::npos);
+    return CString(std::move(out));
 }
 
 bool isAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
@@ -83,7 +97,7 @@ std::size_t firstStartTag(const std::u16string& code) {
 // code, or npos.
 std::size_t quoteEnd(const std::u16string& code, std::size_t at, char16_t quote) {
     for (std::size_t i = at; i < code.size(); ++i) {
-        if (code.compare(i, 2, u"<?") == 0) {
+        if (opensPhp(code, i)) {
             i = phpEnd(code, i);
             if (i == std::u16string::npos) return i;
             --i;
@@ -98,7 +112,7 @@ std::size_t quoteEnd(const std::u16string& code, std::size_t at, char16_t quote)
 // values and PHP code inside it; npos when the tag does not end.
 std::size_t tagEnd(const std::u16string& code, std::size_t start) {
     for (std::size_t i = start + 1; i < code.size(); ++i) {
-        if (code.compare(i, 2, u"<?") == 0) {
+        if (opensPhp(code, i)) {
             i = phpEnd(code, i);
             if (i == std::u16string::npos) return i;
             --i;
@@ -147,7 +161,7 @@ CString withRootClasses(const CString& code, const CString& templateName, const 
     }
     if (valueStart == std::u16string::npos) {
         const CString classes = attributeText(mergedRootClasses(u"", templateName, elementClasses));
-        return CString(text.substr(0, nameEnd)) + u" class=\"" + classes + u"\"" + CString(text.substr(nameEnd));
+        return spliced(text, nameEnd, nameEnd, u" class=\"" + classes.str() + u"\"");
     }
     const char16_t valueQuote = text[valueStart - 1];
     const std::size_t valueEnd = quoteEnd(text, valueStart, valueQuote);
@@ -165,7 +179,7 @@ CString withRootClasses(const CString& code, const CString& templateName, const 
         if (!merged.IsEmpty() && !CString::isSpace(merged.str().back())) merged += u" ";
         merged += CString(c);
     }
-    return CString(text.substr(0, valueStart)) + merged + CString(text.substr(valueEnd));
+    return spliced(text, valueStart, valueEnd, merged.str());
 }
 
 }  // namespace zohost

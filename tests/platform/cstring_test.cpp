@@ -1,0 +1,105 @@
+// CString's substring search (Find, Replace) against std::u16string's own answers,
+// on texts long enough for the skipping scan, over few code units so that matches,
+// near matches and units of the same low byte ('<' U+003C and U+013C, '#' U+0023
+// and U+2023) are frequent; and its UTF-8 form, ASCII runs and the rest mixed.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "platform/cstring.h"
+
+namespace {
+
+const char16_t kUnits[] = {u'<', u'\u013C', u'#', u'\u2023', u'a', u'>'};
+
+std::u16string randomText(std::mt19937& random, std::size_t length) {
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(kUnits) - 1);
+    std::u16string text;
+    for (std::size_t i = 0; i < length; ++i) text += kUnits[pick(random)];
+    return text;
+}
+
+int expectedFind(const std::u16string& text, const std::u16string& what, int start) {
+    if (start < 0 || static_cast<std::size_t>(start) > text.size()) return -1;
+    const std::size_t pos = text.find(what, static_cast<std::size_t>(start));
+    return pos == std::u16string::npos ? -1 : static_cast<int>(pos);
+}
+
+std::u16string expectedReplace(const std::u16string& text, const std::u16string& from, const std::u16string& to,
+                               int& count) {
+    std::u16string out;
+    std::size_t pos = 0;
+    count = 0;
+    for (std::size_t hit; (hit = text.find(from, pos)) != std::u16string::npos; pos = hit + from.size(), ++count)
+        out.append(text, pos, hit - pos).append(to);
+    return out.append(text, pos);
+}
+
+TEST(CStringSearch, FindAndReplaceAgreeWithTheStandardSearch) {
+    std::mt19937 random(17);
+    for (int round = 0; round < 4000; ++round) {
+        const std::u16string text = randomText(random, std::uniform_int_distribution<std::size_t>(0, 400)(random));
+        const std::size_t length = std::uniform_int_distribution<std::size_t>(1, 24)(random);
+        std::u16string what;
+        if (text.size() >= length && round % 2 == 0) {
+            // Taken from the text (so that it occurs), one unit changed now and then.
+            what = text.substr(std::uniform_int_distribution<std::size_t>(0, text.size() - length)(random), length);
+            if (round % 6 == 0) what[std::uniform_int_distribution<std::size_t>(0, length - 1)(random)] = u'\u013C';
+        } else {
+            what = randomText(random, length);
+        }
+        const int start = std::uniform_int_distribution<int>(-1, static_cast<int>(text.size()) + 1)(random);
+        const CString subject{std::u16string(text)};
+        ASSERT_EQ(subject.Find(CString(std::u16string(what)), start), expectedFind(text, what, start))
+            << "round " << round << " start " << start;
+        ASSERT_EQ(subject.Find(CString(std::u16string(what))), expectedFind(text, what, 0)) << "round " << round;
+
+        int expectedCount = 0;
+        const std::u16string replaced = expectedReplace(text, what, u"[]", expectedCount);
+        CString changed = subject;
+        ASSERT_EQ(changed.Replace(CString(std::u16string(what)), CString(u"[]")), expectedCount) << "round " << round;
+        ASSERT_EQ(changed.str(), expectedCount ? replaced : text) << "round " << round;
+    }
+}
+
+TEST(CStringSearch, EdgesOfTheText) {
+    const std::u16string filler(100, u'a');
+    struct Case {
+        std::u16string text, what;
+        int start, expected;
+    };
+    const Case cases[] = {
+        {filler + u"<#id#>", u"<#id#>", 0, 100},                     // at the very end
+        {u"<#id#>" + filler, u"<#id#>", 0, 0},                       // at the very start
+        {u"<#id#>" + filler + u"<#id#>", u"<#id#>", 1, 106},         // the first after start
+        {filler + u"<#id#", u"<#id#>", 0, -1},                       // cut off by the end
+        {filler + u"\u013C#id#>", u"<#id#>", 0, -1},                 // same low byte, other unit
+        {filler + u"<#id#>", u"<#id#>", 101, -1},                    // start past it
+        {filler + std::u16string(300, u'b') + u"x", std::u16string(299, u'b') + u"x", 0, 101},  // longer than 255
+    };
+    for (const Case& c : cases) {
+        const CString text{std::u16string(c.text)};
+        EXPECT_EQ(text.Find(CString(std::u16string(c.what)), c.start), c.expected)
+            << CString(std::u16string(c.what)).toUtf8() << " from " << c.start;
+    }
+}
+
+TEST(CStringUtf8, AsciiRunsAndOtherUnitsMixed) {
+    struct Case {
+        std::u16string text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {u"", ""},
+        {u"<p class=\"a\">x</p>\n", "<p class=\"a\">x</p>\n"},
+        {u"投稿", "\xE6\x8A\x95\xE7\xA8\xBF"},
+        {u"ab投cd\u007F\u0080", "ab\xE6\x8A\x95" "cd\x7F\xC2\x80"},
+        {u"x\U0001F600y", "x\xF0\x9F\x98\x80y"},
+        {std::u16string(u"a\xD800" u"b") + u'\xDC00', "a\xEF\xBF\xBD" "b\xEF\xBF\xBD"},  // lone halves
+        {std::u16string(1, u'\0') + u"z", std::string(1, '\0') + "z"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CString(std::u16string(c.text)).toUtf8(), c.expected);
+}
+
+}  // namespace
