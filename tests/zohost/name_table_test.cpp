@@ -11,12 +11,12 @@ TEST(NameTable, FindsWhatWasAddedWithItsValueAndNothingElse) {
     zohost::NameTable table;
     const std::string empty;
     EXPECT_EQ(table.find("a"), nullptr);
-    table.add(empty, "the empty name");
+    table.insert(empty, "the empty name");
     const int count = 5000;
     for (int i = 0; i < count; ++i) {
         const std::string name = "news/p" + std::to_string(i) + ".html";
         ASSERT_EQ(table.find(name), nullptr) << name;
-        table.add(name, std::to_string(i));
+        table.insert(name, std::to_string(i));
     }
     for (int i = 0; i < count; ++i) {
         const std::string name = "news/p" + std::to_string(i) + ".html";

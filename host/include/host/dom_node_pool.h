@@ -15,16 +15,9 @@
 #include <utility>
 #include <vector>
 
-// GCC says so by a macro, clang by a feature test.
-#if defined(__SANITIZE_ADDRESS__)
-#define ZO_DOM_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZO_DOM_ASAN 1
-#endif
-#endif
+#include "host/address_sanitizer.h"
 
-#if defined(ZO_DOM_ASAN)
+#if defined(ZO_ASAN)
 #include <sanitizer/asan_interface.h>
 #define ZO_DOM_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
 #define ZO_DOM_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
@@ -149,6 +142,5 @@ private:
 
 }  // namespace dom::detail
 
-#undef ZO_DOM_ASAN
 #undef ZO_DOM_POISON
 #undef ZO_DOM_UNPOISON

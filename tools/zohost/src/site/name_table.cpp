@@ -35,12 +35,6 @@ const std::string_view* NameTable::find(std::string_view name) const {
     return slot.tag == 0 ? nullptr : &m_entries[slot.entry].value;
 }
 
-void NameTable::add(std::string_view name, std::string_view value) {
-    if (2 * (m_entries.size() + 1) > m_slots.size()) rehash(m_slots.empty() ? 64 : 2 * m_slots.size());
-    const std::uint64_t hash = hashOf(name);
-    keep(probe(name, hash), name, value, hash);
-}
-
 const std::string_view* NameTable::insert(std::string_view name, std::string_view value) {
     // Grown first, so that the slot found is still the one to fill.
     if (2 * (m_entries.size() + 1) > m_slots.size()) rehash(m_slots.empty() ? 64 : 2 * m_slots.size());

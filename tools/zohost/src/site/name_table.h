@@ -18,10 +18,8 @@ class NameTable {
 public:
     // The value kept with name, null when the table has no such name.
     const std::string_view* find(std::string_view name) const;
-    // Keeps name, which the table must not hold yet, with value.
-    void add(std::string_view name, std::string_view value = {});
-    // find and add in one probe: the value already kept with name (the table is then
-    // unchanged), or null once name has been kept with value.
+    // Looks name up and keeps it in one probe: the value already kept with name (the
+    // table is then unchanged), or null once name has been kept with value.
     const std::string_view* insert(std::string_view name, std::string_view value = {});
     // Room for this many names without growing.
     void reserve(std::size_t names);

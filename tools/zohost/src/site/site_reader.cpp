@@ -6,6 +6,7 @@
 #include <set>
 
 #include "host/ZoEngineer.h"
+#include "host/address_sanitizer.h"
 #include "host/ZoPage.h"
 #include "site/json_fields.h"
 #include "site/manifest_tree.h"
@@ -361,14 +362,8 @@ std::unique_ptr<HostSite> readSite(const fs::path& folder) {
 }
 
 void leaveSiteToProcessExit(std::unique_ptr<HostSite> site) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(ZO_ASAN)
     site.reset();
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    site.reset();
-#else
-    (void)site.release();
-#endif
 #else
     (void)site.release();
 #endif
