@@ -1,6 +1,8 @@
 // The document tree: linking, attributes, copying and serialization.
 #include "host/dom.h"
 
+#include <atomic>
+
 #include <algorithm>
 
 namespace dom {
@@ -149,9 +151,10 @@ Element* Element::getNextSiblingElement() const {
 // ---- Document --------------------------------------------------------------
 
 namespace {
+// Atomic: a host may read documents on several threads at once.
 std::uint64_t nextDocumentSerial() {
-    static std::uint64_t serial = 0;
-    return ++serial;
+    static std::atomic<std::uint64_t> serial{0};
+    return serial.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 }  // namespace
 

@@ -40,6 +40,8 @@ struct HostSite {
     ThemeInfo theme;
     // The posts' contents, made on demand; before the site, whose posts refer to it.
     PostContents contents;
+    // The contents of the posts read on other threads, one store per thread.
+    std::vector<std::unique_ptr<PostContents>> threadContents;
     CZoSite site;
     std::vector<SitePage> pages;  // manifest order
 

@@ -2,7 +2,10 @@
 // categories, pages and the current page, checked as they are read.
 #include "site/site_reader.h"
 
+#include <atomic>
+#include <deque>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "host/ZoEngineer.h"
@@ -10,8 +13,9 @@
 #include "host/ZoPage.h"
 #include "site/json_fields.h"
 #include "site/manifest_tree.h"
-#include "site/name_table.h"
 #include "manage/IdentifierRule.h"
+#include "site/page_names.h"
+#include "site/reading_threads.h"
 #include "site/site_date.h"
 #include "site/site_error.h"
 #include "site/site_files.h"
@@ -38,10 +42,22 @@ const JsonValue& listMember(JsonFields& fields, const char* key) {
     return value;
 }
 
+// What the manifest says of one page, read and checked, for the host's page.
+struct PageFields {
+    CString html, title, postType, thumbnail;
+    bool hidden = false;
+    bool isTemplate = false;
+    std::optional<std::int64_t> date;
+    std::vector<std::pair<CString, CString>> taxonomies;  // in the order of their ids
+    PostContents* contents = nullptr;                     // a post's, with its key
+    std::size_t contentKey = 0;
+    std::unique_ptr<dom::Document> document;
+};
+
 class ManifestReader {
 public:
-    ManifestReader(HostSite& site, CZoEngineer& engineer)
-        : m_site(site), m_engineer(engineer), m_label(pathToUtf8(site.folder / kManifestName)) {}
+    ManifestReader(HostSite& site, CZoEngineer& engineer, const SiteReading& reading)
+        : m_site(site), m_engineer(engineer), m_reading(reading), m_label(pathToUtf8(site.folder / kManifestName)) {}
 
     void read(const std::string& text) {
         const ManifestTree manifest(text, m_label);
@@ -55,10 +71,7 @@ public:
         const JsonValue& taxonomies = listMember(root, "taxonomies");
         for (rapidjson::SizeType i = 0; i < taxonomies.Size(); ++i) readTaxonomy(taxonomies[i], indexed("taxonomies", i));
         const JsonValue& pages = listMember(root, "pages");
-        m_site.pages.reserve(pages.Size());
-        m_ids.reserve(std::size_t{pages.Size()});
-        m_outputNames.reserve(pages.Size());
-        for (rapidjson::SizeType i = 0; i < pages.Size(); ++i) readPage(pages[i], indexed("pages", i));
+        if (!readPagesOnThreads(pages)) readPagesInTurn(pages);
         buildPostLists();
         countPosts();
         const std::string current = root.text("current");
@@ -179,53 +192,129 @@ private:
         return map;
     }
 
-    void readPage(const JsonValue& value, const std::string& where) {
-        JsonFields fields(value, where, m_label);
-        const std::string kindText = fields.text("kind", "page");
-        SitePage entry;
-        std::unique_ptr<CZoPage> page;
-        if (kindText == "page") {
-            page = std::make_unique<CZoPage>();
-        } else if (kindText == "list") {
-            entry.kind = PageKind::List;
-            page = std::make_unique<CZoPage>();
-        } else if (kindText == "post") {
-            entry.kind = PageKind::Post;
-            page = std::make_unique<CZoPost>();
-        } else if (kindText == "archive") {
-            entry.kind = PageKind::Archive;
-            page = std::make_unique<CZoArchive>();
-        } else {
-            fields.fail("kind", "must be \"page\", \"list\", \"post\" or \"archive\", not \"" + kindText + "\"");
+    void readPagesInTurn(const JsonValue& pages) {
+        m_site.pages.reserve(pages.Size());
+        CheckedPageNames names;
+        names.reserve(pages.Size());
+        for (rapidjson::SizeType i = 0; i < pages.Size(); ++i) {
+            SitePage entry;
+            PageFields fields = readPage(pages[i], indexed("pages", i), entry, names, m_site.contents);
+            entry.page = m_site.site.addPage(makePage(entry.kind, fields));
+            m_site.pages.push_back(std::move(entry));
         }
+    }
+
+    // A large manifest's pages are read on several threads, in blocks, each thread
+    // with its own store of contents and its own log of the names to compare across
+    // pages; this thread makes the host's pages of each block in turn (every change to
+    // the model moves one shared number on, which threads would contend for). The
+    // other threads then compare the names, a part each, and free what they read.
+    // Any fault, or a clash of names, and the pages are all read again in turn
+    // (false), so that the message is the one of the first faulty page, as a reader
+    // in turn gives it.
+    bool readPagesOnThreads(const JsonValue& pages) {
+        const std::size_t count = pages.Size();
+        const std::size_t threads = std::min(m_reading.threads, count / std::max<std::size_t>(m_reading.pagesPerThread, 1));
+        if (threads < 2) return false;
+        std::vector<std::unique_ptr<PostContents>> contents;
+        std::deque<PageNameLog> logs;  // not movable: its names' arena
+        for (std::size_t t = 0; t < threads; ++t) {
+            contents.push_back(std::make_unique<PostContents>());
+            logs.emplace_back(threads - 1);
+        }
+        constexpr std::size_t kBlock = 256;
+        struct Block {
+            std::size_t reader = 0;
+            std::vector<SitePage> entries;
+            std::vector<PageFields> fields;
+        };
+        std::vector<Block> blocks((count + kBlock - 1) / kBlock);
+        std::vector<std::unique_ptr<CZoPage>> made(count);
+        std::atomic<bool> clash{false};
+
+        BlocksInOrder work;
+        work.threads = threads;
+        work.blocks = blocks.size();
+        work.read = [&](std::size_t thread, std::size_t b) {
+            Block& block = blocks[b];
+            block.reader = thread;
+            const std::size_t first = b * kBlock;
+            const std::size_t size = std::min(count - first, kBlock);
+            block.entries.resize(size);
+            block.fields.reserve(size);
+            for (std::size_t i = 0; i < size; ++i) {
+                const auto at = static_cast<rapidjson::SizeType>(first + i);
+                block.fields.push_back(
+                    readPage(pages[at], indexed("pages", first + i), block.entries[i], logs[thread], *contents[thread]));
+            }
+        };
+        work.take = [&](std::size_t b) {
+            Block& block = blocks[b];
+            for (std::size_t i = 0; i < block.fields.size(); ++i)
+                made[b * kBlock + i] = makePage(block.entries[i].kind, block.fields[i]);
+        };
+        work.allRead = [&](std::size_t thread) {
+            try {
+                if (namesClashInPart(logs, thread - 1)) clash = true;
+            } catch (...) {
+                clash = true;  // out of memory: the pages are read again in turn
+            }
+        };
+        work.allTaken = [&](std::size_t thread) {
+            // Freed where they were allocated.
+            for (Block& block : blocks)
+                if (block.reader == thread) std::vector<PageFields>().swap(block.fields);
+        };
+        if (!runBlocksInOrder(work) || clash) return false;
+
+        m_site.pages.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            Block& block = blocks[i / kBlock];
+            SitePage& entry = block.entries[i % kBlock];
+            entry.page = m_site.site.addPage(std::move(made[i]));
+            m_site.pages.push_back(std::move(entry));
+        }
+        for (auto& c : contents) m_site.threadContents.push_back(std::move(c));
+        return true;
+    }
+
+    // One page of the manifest, read and checked into entry and the fields returned.
+    // Runs on several threads at once: it changes nothing but what it is given.
+    PageFields readPage(const JsonValue& value, const std::string& where, SitePage& entry, PageNames& names,
+                        PostContents& contents) const {
+        JsonFields fields(value, where, m_label);
+        PageFields page;
+        const std::string kindText = fields.text("kind", "page");
+        if (kindText == "list") entry.kind = PageKind::List;
+        else if (kindText == "post") entry.kind = PageKind::Post;
+        else if (kindText == "archive") entry.kind = PageKind::Archive;
+        else if (kindText != "page")
+            fields.fail("kind", "must be \"page\", \"list\", \"post\" or \"archive\", not \"" + kindText + "\"");
 
         const std::string html = fields.requiredText("html");
         const std::string htmlRelative = safeRelativePath(html);
         if (htmlRelative.empty())
             fields.fail("html", "must be a relative path inside the site, without control characters: " + html);
-        checkCaseTwin(fields, "html", htmlRelative);
+        names.addOutputName(fields, "html", htmlRelative);
         entry.id = fields.text("id", htmlRelative);
-        // Kept at once: a page that fails below fails the whole read.
-        if (m_ids.insert(entry.id) || (htmlRelative != entry.id && m_ids.insert(htmlRelative)))
-            fields.fail("html", "names a page twice: " + entry.id);
-        page->setHtmlFileName(u16(html));
-        page->setTitle(u16(fields.text("title")));
-        page->setHidden(fields.flag("hidden"));
-        page->setTemplate(fields.flag("template"));
+        names.addPageNames(fields, entry.id, htmlRelative);
+        page.html = u16(html);
+        page.title = CString::fromUtf8(fields.textView("title"));
+        page.hidden = fields.flag("hidden");
+        page.isTemplate = fields.flag("template");
 
         const std::string postType = fields.text("post-type");
         if (entry.kind != PageKind::Page && postType.empty()) fields.fail("lacks \"post-type\"");
-        const CString postTypeId = u16(postType);
-        if (!postType.empty() && !m_engineer.getPostType(postTypeId))
+        page.postType = u16(postType);
+        if (!postType.empty() && !m_engineer.getPostType(page.postType))
             fields.fail("post-type", "names no post type: " + postType);
-        page->setPostType(postTypeId);
 
         entry.themeFile = fields.has("theme-file") ? fields.text("theme-file") : defaultThemeFile(htmlRelative);
         if (!isThemeFileName(entry.themeFile))
             fields.fail("theme-file", "must be a plain file name ending in .php: " + entry.themeFile);
 
-        if (auto* post = dynamic_cast<CZoPost*>(page.get())) {
-            readPostFields(fields, *post, where);
+        if (entry.kind == PageKind::Post) {
+            readPostFields(fields, page, where, names, contents);
         } else {
             for (const char* key : {"date", "thumbnail", "taxonomies", "content"})
                 if (fields.has(key)) fields.fail(key, "belongs to posts only");
@@ -238,41 +327,67 @@ private:
                 fields.fail("file", "must be a relative path inside the site, without control characters: " + entry.file);
             XhtmlSource source{pathToUtf8(siteFilePath(m_site.folder, relative)),
                                withoutByteOrderMark(readSiteFile(m_site.folder, relative)), 1};
-            page->setDocument(readXhtml(std::move(source), &entry.elementLines));
+            page.document = readXhtml(std::move(source), &entry.elementLines);
             entry.file = relative;
         }
         fields.finish();
-
-        entry.page = m_site.site.addPage(std::move(page));
-        m_site.pages.push_back(std::move(entry));
+        return page;
     }
 
-    void readPostFields(JsonFields& fields, CZoPost& post, const std::string& where) {
+    void readPostFields(JsonFields& fields, PageFields& post, const std::string& where, PageNames& names,
+                        PostContents& contents) const {
         if (fields.has("date")) {
-            const auto date = parseSiteDate(fields.text("date"));
-            if (!date) fields.fail("date", "is not a date like 2026-01-31 or 2026-01-31T09:30:00+09:00");
-            post.setDate(*date);
+            post.date = parseSiteDate(fields.text("date"));
+            if (!post.date) fields.fail("date", "is not a date like 2026-01-31 or 2026-01-31T09:30:00+09:00");
         }
         const std::string thumbnail = fields.text("thumbnail");
         // Another address (a URL) stays as it is; a path inside the site is copied into previews.
         if (thumbnail.find('\0') != std::string::npos) fields.fail("thumbnail", "holds a NUL character");
         const std::string relative = safeRelativePath(thumbnail);
-        if (!relative.empty()) checkCaseTwin(fields, "thumbnail", relative);
-        post.setThumbnail(u16(thumbnail));
+        if (!relative.empty()) names.addOutputName(fields, "thumbnail", relative);
+        post.thumbnail = u16(thumbnail);
         const JsonValue& taxonomies = fields.member("taxonomies");
         if (!taxonomies.IsNull()) {
             if (!taxonomies.IsObject()) fields.fail("taxonomies", "must map taxonomy identifiers to values");
             for (const JsonValue::Member* member : inNameOrder(taxonomies)) {
-                const CString id = CString::fromUtf8(jsonText(member->name));
+                CString id = CString::fromUtf8(jsonText(member->name));
                 if (!m_engineer.getTaxonomy(id))
                     fields.fail("taxonomies", "names no taxonomy: " + std::string(jsonText(member->name)));
-                post.setTaxonomyValues(id, u16(taxonomyValues(fields, member->value)));
+                post.taxonomies.emplace_back(std::move(id), u16(taxonomyValues(fields, member->value)));
             }
         }
         // The content element: the root of the post's own small document, made when asked for.
-        const std::size_t content =
-            m_site.contents.add(fields.textView("content"), [&] { return m_label + " (" + where + ".content)"; });
-        post.setContentLoader(&m_site.contents, content);
+        post.contentKey =
+            contents.add(fields.textView("content"), [&] { return m_label + " (" + where + ".content)"; });
+        post.contents = &contents;
+    }
+
+    // The host's page of what readPage read; on the thread that owns the model.
+    static std::unique_ptr<CZoPage> makePage(PageKind kind, PageFields& fields) {
+        std::unique_ptr<CZoPage> page;
+        CZoPost* post = nullptr;
+        if (kind == PageKind::Post) {
+            auto made = std::make_unique<CZoPost>();
+            post = made.get();
+            page = std::move(made);
+        } else if (kind == PageKind::Archive) {
+            page = std::make_unique<CZoArchive>();
+        } else {
+            page = std::make_unique<CZoPage>();
+        }
+        page->setHtmlFileName(fields.html);
+        page->setTitle(fields.title);
+        page->setHidden(fields.hidden);
+        page->setTemplate(fields.isTemplate);
+        page->setPostType(fields.postType);
+        if (post) {
+            if (fields.date) post->setDate(*fields.date);
+            post->setThumbnail(fields.thumbnail);
+            for (const auto& [taxonomy, values] : fields.taxonomies) post->setTaxonomyValues(taxonomy, values);
+            post->setContentLoader(fields.contents, fields.contentKey);
+        }
+        if (fields.document) page->setDocument(std::move(fields.document));
+        return page;
     }
 
     static std::string taxonomyValues(JsonFields& fields, const JsonValue& value) {
@@ -319,22 +434,10 @@ private:
         }
     }
 
-    // The preview writes page views and thumbnails into one folder, where two names
-    // that differ only by case would be one file on some file systems.
-    void checkCaseTwin(JsonFields& fields, const char* key, const std::string& relative) {
-        const std::string folded = caseFolded(relative);
-        const std::string_view* written = m_outputNames.insert(folded, relative);
-        if (written && *written != relative)
-            fields.fail(key, "differs from " + std::string(*written) + " only by case: " + relative +
-                                 " (file systems without case would hold one file for both)");
-    }
-
     HostSite& m_site;
     CZoEngineer& m_engineer;
-    // The names the checks keep, two or three per page, all freed at once.
-    NameTable m_outputNames;  // case-folded name: name as written
+    const SiteReading m_reading;
     std::string m_label;
-    NameTable m_ids;
     std::set<CString> m_countGiven;
 };
 
@@ -350,6 +453,12 @@ const SitePage* HostSite::findPage(const std::string& idOrHtml) const {
 std::string htmlPath(const CZoPage& page) { return safeRelativePath(page.getHtmlFileName().toUtf8()); }
 
 std::unique_ptr<HostSite> readSite(const fs::path& folder) {
+    SiteReading reading;
+    reading.threads = readingThreadsAvailable();
+    return readSite(folder, reading);
+}
+
+std::unique_ptr<HostSite> readSite(const fs::path& folder, const SiteReading& reading) {
     CZoEngineer* engineer = CZoEngineer::getInstance();
     if (!engineer) throw SiteError(pathToUtf8(folder), 0, "the host's engineer is not running");
     auto site = std::make_unique<HostSite>();
@@ -357,7 +466,7 @@ std::unique_ptr<HostSite> readSite(const fs::path& folder) {
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) throw SiteError(pathToUtf8(folder), 0, "is not a site folder");
     const std::string text = withoutByteOrderMark(readSiteFile(folder, kManifestName));
-    ManifestReader(*site, *engineer).read(text);
+    ManifestReader(*site, *engineer, reading).read(text);
     return site;
 }
 

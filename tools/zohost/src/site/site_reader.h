@@ -2,6 +2,7 @@
 // documents it names. Post types and taxonomies go to the engineer, which must exist.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 
@@ -13,6 +14,16 @@ inline constexpr const char* kManifestName = "site.json";
 
 // Throws SiteError for anything that is missing, malformed or inconsistent.
 std::unique_ptr<HostSite> readSite(const std::filesystem::path& folder);
+
+// How the reader spreads a manifest's pages over threads: no more than threads, each
+// with at least pagesPerThread pages (a smaller site is read on the calling thread,
+// where starting threads would cost more than they save). The site and every message
+// are the same however it is read.
+struct SiteReading {
+    std::size_t threads = 1;
+    std::size_t pagesPerThread = 4096;
+};
+std::unique_ptr<HostSite> readSite(const std::filesystem::path& folder, const SiteReading& reading);
 
 // For a command that has succeeded and whose process ends next: the site is left to
 // the end of the process, which takes its memory back at once, where freeing a site

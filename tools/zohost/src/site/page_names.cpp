@@ -1,0 +1,71 @@
+#include "site/page_names.h"
+
+#include <cstring>
+#include <functional>
+
+#include "site/site_names.h"
+
+namespace zohost {
+
+void CheckedPageNames::reserve(std::size_t pages) {
+    m_ids.reserve(pages);
+    m_outputNames.reserve(pages);
+}
+
+void CheckedPageNames::addOutputName(JsonFields& fields, const char* key, const std::string& relative) {
+    const std::string folded = caseFolded(relative);
+    const std::string_view* written = m_outputNames.insert(folded, relative);
+    if (written && *written != relative)
+        fields.fail(key, "differs from " + std::string(*written) + " only by case: " + relative +
+                             " (file systems without case would hold one file for both)");
+}
+
+void CheckedPageNames::addPageNames(JsonFields& fields, const std::string& id, const std::string& htmlRelative) {
+    // Kept at once: a page that fails after this fails the whole read.
+    if (m_ids.insert(id) || (htmlRelative != id && m_ids.insert(htmlRelative)))
+        fields.fail("html", "names a page twice: " + id);
+}
+
+PageNameLog::PageNameLog(std::size_t parts) : m_ids(parts), m_outputNames(parts) {}
+
+std::vector<PageNameLog::Name>& PageNameLog::partOf(std::vector<std::vector<Name>>& parts, std::string_view name) {
+    return parts[std::hash<std::string_view>()(name) % parts.size()];
+}
+
+std::string_view PageNameLog::kept(std::string_view text) {
+    if (text.empty()) return {};
+    char* copy = static_cast<char*>(m_arena.allocate(text.size(), 1));
+    std::memcpy(copy, text.data(), text.size());
+    return {copy, text.size()};
+}
+
+void PageNameLog::addOutputName(JsonFields&, const char*, const std::string& relative) {
+    const std::string_view written = kept(relative);
+    const std::string folded = caseFolded(relative);
+    const std::string_view name = folded == relative ? written : kept(folded);
+    partOf(m_outputNames, name).push_back({name, written});
+}
+
+void PageNameLog::addPageNames(JsonFields&, const std::string& id, const std::string& htmlRelative) {
+    const std::string_view keptId = kept(id);
+    partOf(m_ids, keptId).push_back({keptId, {}});
+    if (htmlRelative != id) {
+        const std::string_view html = kept(htmlRelative);
+        partOf(m_ids, html).push_back({html, {}});
+    }
+}
+
+bool namesClashInPart(const std::deque<PageNameLog>& logs, std::size_t part) {
+    NameTable ids, outputNames;
+    for (const PageNameLog& log : logs) {
+        for (const PageNameLog::Name& n : log.m_ids[part])
+            if (ids.insert(n.name)) return true;
+        for (const PageNameLog::Name& n : log.m_outputNames[part]) {
+            const std::string_view* written = outputNames.insert(n.name, n.written);
+            if (written && *written != n.written) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace zohost
