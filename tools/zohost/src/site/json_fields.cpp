@@ -171,7 +171,7 @@ std::size_t firstDuplicateKey(const std::string& text, std::string& key) {
             const std::size_t start = i;
             bool escaped = false;
             i = closingQuote(text, i, escaped);
-            if (!expectKey) continue;
+            if (!expectKey || openObjects == 0) continue;
             expectKey = false;
             std::string_view name(text.data() + start + 1, i - start - 1);
             std::string decoded;
@@ -193,6 +193,7 @@ std::size_t firstDuplicateKey(const std::string& text, std::string& key) {
         } else if (c == '}' || c == ']') {
             if (!isObject.empty() && isObject.back()) --openObjects;
             if (!isObject.empty()) isObject.pop_back();
+            expectKey = false;  // no key follows a close in JSON; the scan may meet a text that is none
         } else if (c == ',') {
             expectKey = !isObject.empty() && isObject.back();
         }

@@ -63,7 +63,8 @@ private:
 
 // The parser keeps the last of two members of one name; a manifest must not hold
 // two. The offset of the first key that repeats one of its object's keys (its
-// decoded name in key), npos for none. text is well-formed JSON.
+// decoded name in key), npos for none. Meant for well-formed JSON; another text gets
+// an answer of no use (or an exception), never a read outside it.
 std::size_t firstDuplicateKey(const std::string& text, std::string& key);
 
 }  // namespace zohost

@@ -8,6 +8,9 @@
 #include "site/page_encoding.h"
 #include "site/site_error.h"
 
+#include <system_error>
+#include <thread>
+
 namespace zohost {
 
 namespace {
@@ -17,6 +20,8 @@ constexpr std::size_t kArenaChunk = 1 << 20;
 // The text's UTF-8 is checked beforehand, in one pass: faster than the parser's check
 // of each string, and it sees the same faults (bytes outside strings are no JSON).
 constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag;
+// A manifest this large is scanned on a thread of its own while it is parsed.
+constexpr std::size_t kScanApart = 1 << 20;
 
 bool hex4(const std::string& text, std::size_t at, unsigned& value) {
     if (at + 4 > text.size()) return false;
@@ -71,15 +76,69 @@ void explainRefusal(const std::string& text, const std::string& label) {
     }
 }
 
+// The scans for ill-formed UTF-8 and for a member given twice, on a thread of their
+// own while the parser makes the tree of a large manifest (they read the text only).
+class TextScans {
+public:
+    TextScans(const std::string& text, bool apart) : m_text(text) {
+        if (!apart) return;
+        try {
+            m_thread = std::thread([this] { scan(); });
+        } catch (const std::system_error&) {
+        }
+    }
+    TextScans(const TextScans&) = delete;
+    TextScans& operator=(const TextScans&) = delete;
+    ~TextScans() { join(); }
+
+    std::size_t illFormed() {
+        join();
+        return m_scanned ? m_illFormed : firstIllFormedUtf8(m_text);
+    }
+    // For a well-formed text.
+    std::size_t duplicateKey(std::string& key) {
+        join();
+        if (!m_keysScanned) return firstDuplicateKey(m_text, key);
+        key = m_key;
+        return m_duplicate;
+    }
+
+private:
+    void join() {
+        if (m_thread.joinable()) m_thread.join();
+    }
+    void scan() noexcept {
+        m_illFormed = firstIllFormedUtf8(m_text);
+        m_scanned = true;
+        try {
+            // The text may yet prove no JSON, on which the scan may throw: its answer
+            // is then needed by no one.
+            m_duplicate = firstDuplicateKey(m_text, m_key);
+            m_keysScanned = true;
+        } catch (...) {
+        }
+    }
+
+    const std::string& m_text;
+    std::thread m_thread;
+    bool m_scanned = false;
+    bool m_keysScanned = false;
+    std::size_t m_illFormed = std::string::npos;
+    std::size_t m_duplicate = std::string::npos;
+    std::string m_key;
+};
+
 }  // namespace
 
 ManifestTree::ManifestTree(const std::string& text, const std::string& label)
     : m_arena(kArenaChunk), m_document(&m_arena) {
     // The parser reads up to the first NUL: a text that holds one is refused, as JSON
-    // allows none outside escapes (nor does it allow bytes that are no UTF-8).
+    // allows none outside escapes (nor does it allow bytes that are no UTF-8, which the
+    // parser takes as they come: it is told not to check them).
     std::size_t fault = text.find('\0');
-    if (fault == std::string::npos) fault = firstIllFormedUtf8(text);
+    TextScans scans(text, fault == std::string::npos && text.size() >= kScanApart);
     if (fault == std::string::npos) m_document.Parse<kParseFlags>(text.c_str());
+    if (fault == std::string::npos) fault = scans.illFormed();
     if (fault != std::string::npos || m_document.HasParseError() || hasLoneLowSurrogate(text)) {
         explainRefusal(text, label);
         // The two parsers differ on this text (as on "0e400", which only one takes).
@@ -91,7 +150,7 @@ ManifestTree::ManifestTree(const std::string& text, const std::string& label)
                         "not valid JSON: a character that JSON does not allow");
     }
     std::string key;
-    const std::size_t duplicate = firstDuplicateKey(text, key);
+    const std::size_t duplicate = scans.duplicateKey(key);
     if (duplicate != std::string::npos)
         throw SiteError(label, lineOfOffset(text, duplicate),
                         "the member \"" + key + "\" is given twice in one object (only one may stand)");
