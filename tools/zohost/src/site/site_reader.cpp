@@ -2,6 +2,7 @@
 // categories, pages and the current page, checked as they are read.
 #include "site/site_reader.h"
 
+#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <map>
@@ -11,6 +12,7 @@
 #include "host/ZoEngineer.h"
 #include "host/address_sanitizer.h"
 #include "host/ZoPage.h"
+#include "site/heap_warmer.h"
 #include "site/json_fields.h"
 #include "site/manifest_tree.h"
 #include "manage/IdentifierRule.h"
@@ -42,6 +44,10 @@ const JsonValue& listMember(JsonFields& fields, const char* key) {
     return value;
 }
 
+// What of the memory the host's pages take is warmed, for each byte of the manifest
+// that describes them: more is not used, and stays in the process.
+constexpr std::size_t kPageBytesPerManifestByte = 2;
+
 // What the manifest says of one page, read and checked, for the host's page.
 struct PageFields {
     CString html, title, postType, thumbnail;
@@ -60,7 +66,11 @@ public:
         : m_site(site), m_engineer(engineer), m_reading(reading), m_label(pathToUtf8(site.folder / kManifestName)) {}
 
     void read(const std::string& text) {
+        // The pages of a large manifest are made on this thread once read on others:
+        // the memory they take is touched while the manifest is parsed.
+        HeapWarmer warmer(m_reading.threads > 1 ? kPageBytesPerManifestByte * text.size() : 0);
         const ManifestTree manifest(text, m_label);
+        warmer.release();
         JsonFields root(manifest.root(), "the manifest", m_label);
         m_site.name = root.text("name", pathToUtf8(m_site.folder.filename()));
         m_site.site.setWordPress(root.flag("wordpress"));
@@ -73,7 +83,6 @@ public:
         const JsonValue& pages = listMember(root, "pages");
         if (!readPagesOnThreads(pages)) readPagesInTurn(pages);
         buildPostLists();
-        countPosts();
         const std::string current = root.text("current");
         if (!current.empty()) {
             const SitePage* page = m_site.findPage(current);
@@ -224,20 +233,32 @@ private:
         }
         constexpr std::size_t kBlock = 256;
         struct Block {
-            std::size_t reader = 0;
             std::vector<SitePage> entries;
             std::vector<PageFields> fields;
         };
         std::vector<Block> blocks((count + kBlock - 1) / kBlock);
         std::vector<std::unique_ptr<CZoPage>> made(count);
         std::atomic<bool> clash{false};
+        // What was read is freed by its reader (where it was allocated) once taken.
+        std::atomic<std::size_t> taken{0};
+        std::vector<std::vector<std::size_t>> toFree(threads);
+        const auto freeTaken = [&](std::size_t thread, std::size_t upTo) {
+            std::vector<std::size_t>& own = toFree[thread];
+            const auto kept = std::remove_if(own.begin(), own.end(), [&](std::size_t b) {
+                if (b >= upTo) return false;
+                std::vector<PageFields>().swap(blocks[b].fields);
+                return true;
+            });
+            own.erase(kept, own.end());
+        };
 
         BlocksInOrder work;
         work.threads = threads;
         work.blocks = blocks.size();
         work.read = [&](std::size_t thread, std::size_t b) {
+            if (thread > 0) freeTaken(thread, taken.load());
+            toFree[thread].push_back(b);
             Block& block = blocks[b];
-            block.reader = thread;
             const std::size_t first = b * kBlock;
             const std::size_t size = std::min(count - first, kBlock);
             block.entries.resize(size);
@@ -252,6 +273,7 @@ private:
             Block& block = blocks[b];
             for (std::size_t i = 0; i < block.fields.size(); ++i)
                 made[b * kBlock + i] = makePage(block.entries[i].kind, block.fields[i]);
+            taken = b + 1;
         };
         work.allRead = [&](std::size_t thread) {
             try {
@@ -260,11 +282,7 @@ private:
                 clash = true;  // out of memory: the pages are read again in turn
             }
         };
-        work.allTaken = [&](std::size_t thread) {
-            // Freed where they were allocated.
-            for (Block& block : blocks)
-                if (block.reader == thread) std::vector<PageFields>().swap(block.fields);
-        };
+        work.allTaken = [&](std::size_t thread) { freeTaken(thread, blocks.size()); };
         if (!runBlocksInOrder(work) || clash) return false;
 
         m_site.pages.reserve(count);
@@ -375,14 +393,15 @@ private:
         } else {
             page = std::make_unique<CZoPage>();
         }
+        // What a new page holds already is not set again.
         page->setHtmlFileName(fields.html);
-        page->setTitle(fields.title);
-        page->setHidden(fields.hidden);
-        page->setTemplate(fields.isTemplate);
-        page->setPostType(fields.postType);
+        if (!fields.title.IsEmpty()) page->setTitle(fields.title);
+        if (fields.hidden) page->setHidden(true);
+        if (fields.isTemplate) page->setTemplate(true);
+        if (!fields.postType.IsEmpty()) page->setPostType(fields.postType);
         if (post) {
             if (fields.date) post->setDate(*fields.date);
-            post->setThumbnail(fields.thumbnail);
+            if (!fields.thumbnail.IsEmpty()) post->setThumbnail(fields.thumbnail);
             for (const auto& [taxonomy, values] : fields.taxonomies) post->setTaxonomyValues(taxonomy, values);
             post->setContentLoader(fields.contents, fields.contentKey);
         }
@@ -402,7 +421,8 @@ private:
         return joined;
     }
 
-    // Each post type's page list: its list page first, then its posts in manifest order.
+    // Each post type's page list: its list page first, then its posts in manifest
+    // order; and each post type's count of posts, where the manifest gives none.
     void buildPostLists() {
         std::set<CString> listed;
         for (const SitePage& p : m_site.pages) {
@@ -412,25 +432,31 @@ private:
                 throw SiteError(m_label, 0, "post type " + type.toUtf8() + " has two list pages");
             m_site.site.postList(type).addPage(p.page);
         }
+        std::map<CString, int> posts;
+        // Posts of one type mostly follow each other: their list is looked up once a run.
+        const CString* runType = nullptr;
+        CZoPageList* runList = nullptr;
+        int* runCount = nullptr;
         for (const SitePage& p : m_site.pages) {
             if (p.kind != PageKind::Post) continue;
             const CString& type = p.page->getPostType();
-            if (!listed.count(type))
-                throw SiteError(m_label, 0, "post " + p.id + ": post type " + type.toUtf8() +
-                                                      " has no list page (a page of kind \"list\")");
-            m_site.site.postList(type).addPage(p.page);
+            if (!runType || type != *runType) {
+                if (!listed.count(type))
+                    throw SiteError(m_label, 0, "post " + p.id + ": post type " + type.toUtf8() +
+                                                          " has no list page (a page of kind \"list\")");
+                runType = &type;
+                runList = &m_site.site.postList(type);
+                runCount = &posts[type];
+            }
+            runList->addPage(p.page);
+            ++*runCount;
         }
-    }
-
-    void countPosts() {
         std::vector<CZoPostType*> all;
         m_engineer.getAllPostTypes(all);
         for (CZoPostType* type : all) {
             if (m_countGiven.count(type->getIdentifier())) continue;
-            int count = 0;
-            for (const SitePage& p : m_site.pages)
-                if (p.kind == PageKind::Post && p.page->getPostType() == type->getIdentifier()) ++count;
-            type->setCount(count);
+            const auto counted = posts.find(type->getIdentifier());
+            type->setCount(counted == posts.end() ? 0 : counted->second);
         }
     }
 
