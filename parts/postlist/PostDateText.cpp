@@ -14,14 +14,28 @@ bool appendField(CString& text, const char* directive, const std::tm& tm) {
     return true;
 }
 
+bool toLocalTime(std::time_t t, std::tm& tm) {
+#if defined(_WIN32)
+    const std::tm* local = std::localtime(&t);  // one thread only: the shared buffer is fine
+    if (!local) return false;
+    tm = *local;
+    return true;
+#else
+    // localtime looks at the time zone's file again on every call (a list of posts
+    // shows hundreds of dates); the zone is read once, as the process starts to ask.
+    static const bool zoneRead = (tzset(), true);
+    (void)zoneRead;
+    return localtime_r(&t, &tm) != nullptr;
+#endif
+}
+
 }  // namespace
 
 CString formatLocalDate(std::int64_t time) {
     const std::time_t t = static_cast<std::time_t>(time);
     if (static_cast<std::int64_t>(t) != time) return CString();
-    const std::tm* local = std::localtime(&t);  // one thread only: the shared buffer is fine
-    if (!local) return CString();
-    const std::tm tm = *local;
+    std::tm tm{};
+    if (!toLocalTime(t, tm)) return CString();
     // Field by field, so that the Japanese separators never pass through the C
     // runtime's narrow-character handling.
     CString text;
