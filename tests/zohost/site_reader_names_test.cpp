@@ -42,6 +42,8 @@ const NamesCase kCases[] = {
 };
 
 TEST(SiteReaderNames, RefusesPagesThatShareANameAndNamesTheSecond) {
+    // In turn, and on threads.
+    for (const zohost::SiteReading reading : {zohost::SiteReading{1, 1}, zohost::SiteReading{3, 1}})
     for (const NamesCase& c : kCases) {
         CZoEngineer::destroyInstance();
         CZoEngineer::createInstance();
@@ -50,7 +52,7 @@ TEST(SiteReaderNames, RefusesPagesThatShareANameAndNamesTheSecond) {
                                R"({ "post-types": [ { "id": "n" } ], "pages": [ { "kind": "list", "post-type": "n", "html": "l.html" }, )" +
                                    std::string(c.pages) + " ] }");
         try {
-            const auto site = zohost::readSite(folder);
+            const auto site = zohost::readSite(folder, reading);
             EXPECT_EQ(*c.fault, '\0') << c.name << ": read without a fault";
         } catch (const zohost::SiteError& e) {
             EXPECT_NE(*c.fault, '\0') << c.name << ": " << e.what();
