@@ -232,11 +232,10 @@ private:
             logs.emplace_back(threads - 1);
         }
         constexpr std::size_t kBlock = 256;
-        struct Block {
-            std::vector<SitePage> entries;
-            std::vector<PageFields> fields;
-        };
-        std::vector<Block> blocks((count + kBlock - 1) / kBlock);
+        // The entries in place (the site's list once every page is read), each block's
+        // fields apart until the block is taken.
+        std::vector<SitePage> entries(count);
+        std::vector<std::vector<PageFields>> blocks((count + kBlock - 1) / kBlock);
         std::vector<std::unique_ptr<CZoPage>> made(count);
         std::atomic<bool> clash{false};
         // What was read is freed by its reader (where it was allocated) once taken.
@@ -246,7 +245,7 @@ private:
             std::vector<std::size_t>& own = toFree[thread];
             const auto kept = std::remove_if(own.begin(), own.end(), [&](std::size_t b) {
                 if (b >= upTo) return false;
-                std::vector<PageFields>().swap(blocks[b].fields);
+                std::vector<PageFields>().swap(blocks[b]);
                 return true;
             });
             own.erase(kept, own.end());
@@ -258,21 +257,20 @@ private:
         work.read = [&](std::size_t thread, std::size_t b) {
             if (thread > 0) freeTaken(thread, taken.load());
             toFree[thread].push_back(b);
-            Block& block = blocks[b];
+            std::vector<PageFields>& block = blocks[b];
             const std::size_t first = b * kBlock;
             const std::size_t size = std::min(count - first, kBlock);
-            block.entries.resize(size);
-            block.fields.reserve(size);
+            block.reserve(size);
             for (std::size_t i = 0; i < size; ++i) {
                 const auto at = static_cast<rapidjson::SizeType>(first + i);
-                block.fields.push_back(
-                    readPage(pages[at], indexed("pages", first + i), block.entries[i], logs[thread], *contents[thread]));
+                block.push_back(
+                    readPage(pages[at], indexed("pages", first + i), entries[first + i], logs[thread], *contents[thread]));
             }
         };
         work.take = [&](std::size_t b) {
-            Block& block = blocks[b];
-            for (std::size_t i = 0; i < block.fields.size(); ++i)
-                made[b * kBlock + i] = makePage(block.entries[i].kind, block.fields[i]);
+            std::vector<PageFields>& block = blocks[b];
+            for (std::size_t i = 0; i < block.size(); ++i)
+                made[b * kBlock + i] = makePage(entries[b * kBlock + i].kind, block[i]);
             taken = b + 1;
         };
         work.allRead = [&](std::size_t thread) {
@@ -285,13 +283,8 @@ private:
         work.allTaken = [&](std::size_t thread) { freeTaken(thread, blocks.size()); };
         if (!runBlocksInOrder(work) || clash) return false;
 
-        m_site.pages.reserve(count);
-        for (std::size_t i = 0; i < count; ++i) {
-            Block& block = blocks[i / kBlock];
-            SitePage& entry = block.entries[i % kBlock];
-            entry.page = m_site.site.addPage(std::move(made[i]));
-            m_site.pages.push_back(std::move(entry));
-        }
+        for (std::size_t i = 0; i < count; ++i) entries[i].page = m_site.site.addPage(std::move(made[i]));
+        m_site.pages = std::move(entries);
         for (auto& c : contents) m_site.threadContents.push_back(std::move(c));
         return true;
     }
