@@ -1,7 +1,7 @@
 // HeapWarmer: memory the heap will hand out to this thread next, touched on a thread
 // of its own meanwhile. The host's pages of a large site are made on one thread
 // (CZoModelRevision), and there the system's fault on the first touch of each fresh
-// page of memory was a third of the work. Where the heap's growth cannot be steered
+// page of memory was close to half the work. Where the heap's growth cannot be steered
 // so (another C library than glibc) it does nothing.
 #pragma once
 
