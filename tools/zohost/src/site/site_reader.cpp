@@ -44,6 +44,11 @@ const JsonValue& listMember(JsonFields& fields, const char* key) {
     return value;
 }
 
+// Pages are read on threads when three or more may run: on two, the one reading and
+// the one making the host's pages take longer than one thread doing both (the
+// texts made twice, and moved from one processor's cache to the other's).
+constexpr std::size_t kFewestPageThreads = 3;
+
 // What of the memory the host's pages take is warmed, for each byte of the manifest
 // that describes them: more is not used, and stays in the process.
 constexpr std::size_t kPageBytesPerManifestByte = 2;
@@ -68,7 +73,7 @@ public:
     void read(const std::string& text) {
         // The pages of a large manifest are made on this thread once read on others:
         // the memory they take is touched while the manifest is parsed.
-        HeapWarmer warmer(m_reading.threads > 1 ? kPageBytesPerManifestByte * text.size() : 0);
+        HeapWarmer warmer(m_reading.threads >= kFewestPageThreads ? kPageBytesPerManifestByte * text.size() : 0);
         const ManifestTree manifest(text, m_label);
         warmer.release();
         JsonFields root(manifest.root(), "the manifest", m_label);
@@ -224,7 +229,7 @@ private:
     bool readPagesOnThreads(const JsonValue& pages) {
         const std::size_t count = pages.Size();
         const std::size_t threads = std::min(m_reading.threads, count / std::max<std::size_t>(m_reading.pagesPerThread, 1));
-        if (threads < 2) return false;
+        if (threads < kFewestPageThreads) return false;
         std::vector<std::unique_ptr<PostContents>> contents;
         std::deque<PageNameLog> logs;  // not movable: its names' arena
         for (std::size_t t = 0; t < threads; ++t) {
