@@ -105,10 +105,21 @@ template <class Key, class Page>
     }
 }
 
+// The pages themselves are asked for ahead only when no filter is applied. With a
+// filter, the pass waits on each post's taxonomy map and values after the page, and in
+// paired runs asking for the pages ahead made it slower (a tenth to a third at 10^5
+// and 10^6 posts), where without a filter it halves the pass.
 template <class Key, class Page>
-[[gnu::always_inline]] inline void prefetchAhead(const std::vector<Page*>& pages, std::size_t i) {
-    if (i + kPrefetchDistance < pages.size() && pages[i + kPrefetchDistance]) prefetchPage(pages[i + kPrefetchDistance]);
+[[gnu::always_inline]] inline void prefetchAhead(const std::vector<Page*>& pages, std::size_t i, bool pagesToo) {
+    if (pagesToo && i + kPrefetchDistance < pages.size() && pages[i + kPrefetchDistance])
+        prefetchPage(pages[i + kPrefetchDistance]);
     prefetchKey<Key>(pages, i);
+}
+
+// Only the change stamp, on the page's first line, of the page some places ahead.
+[[gnu::always_inline]] inline void prefetchStamp(const std::vector<CZoPage*>& pages, std::size_t i) {
+    if (i + kPrefetchDistance < pages.size() && pages[i + kPrefetchDistance])
+        __builtin_prefetch(pages[i + kPrefetchDistance]);
 }
 
 // The sort key of a post for kept posts with keys of Key.
@@ -149,7 +160,7 @@ Kept<Key> collectFromList(const std::vector<CZoPage*>& pages, const std::vector<
     // the pages at first, grown as needed (the room of earlier passes is reused).
     kept.posts.reserve(filters.empty() ? pages.size() : pages.size() / 4);
     for (std::size_t i = firstAfterListPage(pages); i < pages.size(); ++i) {
-        prefetchAhead<Key>(pages, i);
+        prefetchAhead<Key>(pages, i, filters.empty());
         keepIfShown<Key>(pages[i], filters, offer, kept);
     }
     return kept;
@@ -168,14 +179,18 @@ Kept<Key> collectChangedSince(const Kept<Key>& stale, unsigned long long revisio
     kept.posts.reserve(stale.posts.size() + stale.posts.size() / 8);
     std::size_t nextPost = 0;
     std::size_t nextOther = 0;
+    // While pages are found unchanged (after an edit), only stamps are read: those are
+    // asked for ahead. Past a changed page, the pass's own rule holds.
+    bool lastChanged = false;
     for (std::size_t i = firstAfterListPage(pages); i < pages.size(); ++i) {
-        if (i + kPrefetchDistance < pages.size() && pages[i + kPrefetchDistance])
-            __builtin_prefetch(pages[i + kPrefetchDistance]);
+        prefetchAhead<Key>(pages, i, filters.empty());
+        if (!filters.empty() && !lastChanged) prefetchStamp(pages, i);
         CZoPage* page = pages[i];
         if (!page) continue;
         const bool wasPost = nextPost < stale.posts.size() && static_cast<CZoPage*>(stale.posts[nextPost].post) == page;
         const bool wasOther = !wasPost && nextOther < stale.others.size() && stale.others[nextOther].second == page;
-        if (page->changeStamp() > revision) {
+        lastChanged = page->changeStamp() > revision;
+        if (lastChanged) {
             keepIfShown<Key>(page, filters, offer, kept);
         } else if (wasPost) {
             kept.posts.push_back(stale.posts[nextPost]);
@@ -199,7 +214,7 @@ Kept<Key> collectFromPass(const Kept<Other>& pass, Offer offer) {
     Kept<Key> kept;
     kept.posts.reserve(posts.size());
     for (std::size_t i = 0; i < posts.size(); ++i) {
-        prefetchAhead<Key>(posts, i);
+        prefetchAhead<Key>(posts, i, true);
         kept.posts.push_back({keyOfPost<Key>(*posts[i]), posts[i]});
         offer(kept.posts.back(), static_cast<std::uint32_t>(i));
     }
