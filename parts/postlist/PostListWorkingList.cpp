@@ -236,7 +236,10 @@ const PostListPass& upToDate(const PostListPassFound& found, const PostListWorki
         [&](const auto& stale) -> const PostListPass& {
             using StaleKey = std::decay_t<decltype(stale.posts.front().key)>;
             auto offerIfSame = [&offer](const KeyedPost<StaleKey>& item, std::uint32_t p) {
-                if constexpr (std::is_same_v<StaleKey, Key>) offer(item, p);
+                if constexpr (std::is_same_v<StaleKey, Key>)
+                    offer(item, p);
+                else
+                    (void)offer, (void)item, (void)p;  // its posts are offered with keys of Key afterwards
             };
             Kept<StaleKey> kept =
                 collectChangedSince<StaleKey>(stale, found.revision, working.list->pages(), filters, offerIfSame,
