@@ -9,11 +9,15 @@
 // whose outputs differ is reported as an error, not timed.
 //
 // BM_AttachVsFloor measures a cold attach: no command is open, and before each
-// attach (untimed) a setter of the list page moves the site model on, so the part
-// makes its pass over every post each time. BM_ReattachVsFloor is the editor's case:
-// the model stays, and each iteration re-attaches after a change of posts per page
-// (10 to 13 in turn, the floor building the same), so the part reads only the posts
-// its remembered pass kept, while no answer of a whole attach can be reused.
+// attach (untimed) every post is given its own hidden flag again, which changes
+// nothing shown but moves every post's change stamp on, so the part looks at every
+// post again each time. BM_AttachAfterEditVsFloor is the editor's case after an edit:
+// before each attach one post (another each time) is changed the same way, so the
+// part looks again at that post only. BM_ReattachVsFloor is the editor's case after a
+// setting change: the model stays, and each iteration re-attaches after a change of
+// posts per page (10 to 13 in turn, the floor building the same), so the part reads
+// only the posts its remembered pass kept, while no answer of a whole attach can be
+// reused.
 // BM_SharedAttachVsFloor attaches inside one host command (CZoCommandScope), as
 // zohost's preview and theme do: every attach after the first takes the shown pages
 // that the lists of the same settings share.
@@ -44,8 +48,18 @@ CZoPart* newPostList() {
     return CZoEngineer::getInstance()->getPartTemplate(u"wp-post-list")->createPart(nullptr);
 }
 
+// Reads twice the machine's last-level cache (32 MB here) of other memory, so that
+// what the caches hold is what a program that ran in between leaves.
+void evictCaches() {
+    static std::vector<unsigned char> other(64u << 20, 1);
+    unsigned sum = 0;
+    for (std::size_t i = 0; i < other.size(); i += 64) sum += other[i];
+    benchmark::DoNotOptimize(sum);
+}
+
 enum class Reuse {
-    none,             // the model changed before every attach
+    none,             // every post changed before every attach
+    onePostChanged,   // one post changed before every attach
     settingsChanged,  // the model unchanged, posts per page changed before every attach
     command,          // inside one command
 };
@@ -55,7 +69,10 @@ void attachVsFloor(benchmark::State& state, Reuse reuse) {
     if (reuse == Reuse::command) command.emplace();
     const PostListCase c = caseOf(state);
     BenchSite& s = BenchSite::of(c.posts);
-    CZoPage* listPage = s.site.getPostList(u"news")->getPageAt(0);
+    const std::vector<CZoPage*>& pages = s.site.getPostList(u"news")->pages();
+    // A setter with the value the page has: nothing shown changes, the page's stamp moves.
+    auto touch = [](CZoPage* page) { page->setHidden(page->isHidden()); };
+    std::size_t nextEdited = 1;
     std::vector<PostListCase> variants{c};
     if (reuse == Reuse::settingsChanged)
         for (int more = 1; more < 4; ++more) variants.push_back({c.posts, c.byTitle, c.ascending, c.filters, c.perPage + more});
@@ -90,8 +107,15 @@ void attachVsFloor(benchmark::State& state, Reuse reuse) {
     for (auto _ : state) {
         const std::size_t v = next;
         next = (next + 1) % variants.size();
-        // Untimed: a setter that changes nothing shown, but moves the model on.
-        if (reuse == Reuse::none) listPage->setTemplate(listPage->isTemplate());
+        // Untimed: setters that change nothing shown, but move the posts' stamps on.
+        if (reuse == Reuse::none) {
+            for (std::size_t i = 1; i < pages.size(); ++i) touch(pages[i]);
+            evictCaches();  // so that the lines just written are not what the first of the pair meets
+        }
+        if (reuse == Reuse::onePostChanged) {
+            touch(pages[nextEdited]);
+            nextEdited = 1 + (nextEdited + 7919) % (pages.size() - 1);  // scattered through the list
+        }
         auto timeAttach = [&] {
             const Clock::time_point t0 = Clock::now();
             parts[v]->detach();
@@ -127,6 +151,7 @@ void attachVsFloor(benchmark::State& state, Reuse reuse) {
 }
 
 void BM_AttachVsFloor(benchmark::State& state) { attachVsFloor(state, Reuse::none); }
+void BM_AttachAfterEditVsFloor(benchmark::State& state) { attachVsFloor(state, Reuse::onePostChanged); }
 void BM_ReattachVsFloor(benchmark::State& state) { attachVsFloor(state, Reuse::settingsChanged); }
 void BM_SharedAttachVsFloor(benchmark::State& state) { attachVsFloor(state, Reuse::command); }
 
@@ -170,6 +195,14 @@ BENCHMARK(BM_AttachVsFloor)
     ->ArgNames({"posts", "date", "desc", "filters", "per_page"})
     ->UseManualTime()
     ->MinTime(0.2)
+    ->Unit(benchmark::kMillisecond);
+// An attach after one post changed takes a small part of the floor's time: a count
+// of iterations, not a minimum time, bounds the run.
+BENCHMARK(BM_AttachAfterEditVsFloor)
+    ->ArgsProduct({{100000, 1000000}, {0, 1}, {0, 1}, {0, 1, 2}, {10}})
+    ->ArgNames({"posts", "date", "desc", "filters", "per_page"})
+    ->UseManualTime()
+    ->Iterations(40)
     ->Unit(benchmark::kMillisecond);
 // A re-attach takes a small part of the floor's time: a count of iterations (ten
 // rounds of the four settings), not a minimum time, bounds the run.

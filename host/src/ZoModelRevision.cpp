@@ -12,4 +12,4 @@ std::atomic<unsigned long long> revision{1};
 
 unsigned long long CZoModelRevision::current() { return revision.load(std::memory_order_relaxed); }
 
-void CZoModelRevision::advance() { revision.fetch_add(1, std::memory_order_relaxed); }
+unsigned long long CZoModelRevision::advance() { return revision.fetch_add(1, std::memory_order_relaxed) + 1; }

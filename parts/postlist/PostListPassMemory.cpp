@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/ZoModelRevision.h"
+#include "host/ZoPageList.h"
 
 static_assert(std::is_same_v<std::variant_alternative_t<kPostListKeyKind<PostListNoKey>, PostListPass>,
                              PostListKept<PostListNoKey>> &&
@@ -35,20 +36,29 @@ constexpr std::size_t kPassesKept = 4;
 
 class PassMemory {
 public:
-    const PostListPass* find(const PassKey& key, std::size_t keyKind) {
-        forgetIfChanged();
-        auto it = std::find_if(m_passes.begin(), m_passes.end(), [&](const Entry& e) {
-            return e.pass.index() == keyKind && e.key == key;
-        });
-        if (it == m_passes.end())
-            it = std::find_if(m_passes.begin(), m_passes.end(), [&](const Entry& e) { return e.key == key; });
-        if (it == m_passes.end()) return nullptr;
-        std::rotate(it, it + 1, m_passes.end());  // the most recently used last
-        return &m_passes.back().pass;
+    PostListPassFound find(const CZoPageList* list, const PassKey& key, std::size_t keyKind) {
+        const unsigned long long now = CZoModelRevision::current();
+        // A pass over a list changed since (or another list at its address) cannot serve.
+        for (auto it = m_passes.begin(); it != m_passes.end();) {
+            if (it->key == key && it->revision != now && list->changeStamp() > it->revision) {
+                keepRoom(std::move(it->pass));
+                it = m_passes.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        // The present model before a change to follow, the same kind of key before another.
+        auto rank = [&](const Entry& e) { return (e.revision == now ? 0 : 2) + (e.pass.index() == keyKind ? 0 : 1); };
+        auto best = m_passes.end();
+        for (auto it = m_passes.begin(); it != m_passes.end(); ++it)
+            if (it->key == key && (best == m_passes.end() || rank(*it) < rank(*best))) best = it;
+        if (best == m_passes.end()) return {};
+        std::rotate(best, best + 1, m_passes.end());  // the most recently used last
+        const Entry& found = m_passes.back();
+        return {&found.pass, found.revision, found.revision != now};
     }
 
     const PostListPass& remember(PassKey key, PostListPass pass) {
-        forgetIfChanged();
         auto it = std::find_if(m_passes.begin(), m_passes.end(), [&](const Entry& e) {
             return e.pass.index() == pass.index() && e.key == key;
         });
@@ -60,12 +70,11 @@ public:
             keepRoom(std::move(m_passes.front().pass));
             m_passes.erase(m_passes.begin());
         }
-        m_passes.push_back({std::move(key), std::move(pass)});
+        m_passes.push_back({std::move(key), std::move(pass), CZoModelRevision::current()});
         return m_passes.back().pass;
     }
 
     PostListPass takeRoom(std::size_t keyKind) {
-        forgetIfChanged();
         PostListPass room = std::move(m_rooms[keyKind]);
         m_rooms[keyKind] = emptyPass(keyKind);
         return room;
@@ -75,15 +84,8 @@ private:
     struct Entry {
         PassKey key;
         PostListPass pass;
+        unsigned long long revision;  // of the model the pass holds for
     };
-
-    void forgetIfChanged() {
-        const unsigned long long now = CZoModelRevision::current();
-        if (now == m_revision) return;
-        for (Entry& entry : m_passes) keepRoom(std::move(entry.pass));
-        m_passes.clear();
-        m_revision = now;
-    }
 
     static PostListPass emptyPass(std::size_t keyKind) {
         switch (keyKind) {
@@ -109,7 +111,6 @@ private:
         room = std::move(pass);
     }
 
-    unsigned long long m_revision = 0;
     std::vector<Entry> m_passes;
     PostListPass m_rooms[std::variant_size_v<PostListPass>] = {emptyPass(0), emptyPass(1), emptyPass(2)};
 };
@@ -121,9 +122,9 @@ PassMemory& memory() {
 
 }  // namespace
 
-const PostListPass* findPostListPass(const CZoPageList* list, const std::vector<FilterRow>& filters,
-                                     std::size_t keyKind) {
-    return memory().find(keyOf(list, filters), keyKind);
+PostListPassFound findPostListPass(const CZoPageList* list, const std::vector<FilterRow>& filters,
+                                   std::size_t keyKind) {
+    return memory().find(list, keyOf(list, filters), keyKind);
 }
 
 const PostListPass& rememberPostListPass(const CZoPageList* list, const std::vector<FilterRow>& filters,

@@ -1,14 +1,16 @@
 // What a post list's pass over a page list kept under a display filter
-// (PostListKeptPages.h), remembered while the site model stays as it was
+// (PostListKeptPages.h), remembered with the site model's revision it holds for
 // (CZoModelRevision). Attaching a list again with another order, posts per page or
 // view type, as the editor does after each setting change, then reads no post: the
 // kept posts and their keys are at hand, or for another order key, only the kept
 // posts are read again for theirs.
 //
-// Any change to a page, a post or a page list (made, changed or destroyed, with or
-// without a change notice) forgets everything remembered; the room of one forgotten
-// pass per kind of key is kept for the next. A few passes are kept, the most recently
-// used; parts run on the host's user-interface thread only.
+// After the model has changed, a pass is still offered while its page list has not
+// changed since (the list's change stamp): the caller brings it up to date by looking
+// again at the pages stamped after the pass, as after the editor changed one post.
+// A pass whose list has changed, or a list made at its list's address, is forgotten;
+// the room of one forgotten pass per kind of key is kept for the next. A few passes
+// are kept, the most recently used; parts run on the host's user-interface thread only.
 #pragma once
 
 #include <cstddef>
@@ -29,11 +31,19 @@ inline constexpr std::size_t kPostListKeyKind = std::is_same_v<Key, PostListNoKe
                                                 : std::is_same_v<Key, PostListTitleKey> ? 1
                                                                                         : 2;
 
-// The pass over list under filters with keys of keyKind (kPostListKeyKind), else with keys of
-// another kind (its posts are the same), else null: nothing remembered for them, or
-// the model has changed since. The answer holds until the next call here.
-const PostListPass* findPostListPass(const CZoPageList* list, const std::vector<FilterRow>& filters,
-                                     std::size_t keyKind);
+// A remembered pass and the model revision it holds for.
+struct PostListPassFound {
+    const PostListPass* pass = nullptr;  // null: nothing remembered that can serve
+    unsigned long long revision = 0;
+    bool stale = false;  // the model changed since: pages stamped after revision are to be looked at again
+};
+
+// The pass over list (not null) under filters with keys of keyKind (kPostListKeyKind),
+// else with keys of another kind (its posts are the same); one that holds for the
+// present model first, else one that can be brought up to date. The answer holds
+// until the next call here.
+PostListPassFound findPostListPass(const CZoPageList* list, const std::vector<FilterRow>& filters,
+                                   std::size_t keyKind);
 
 // Storage for a new pass with keys of keyKind: empty, with the room of a pass that was
 // forgotten when there is one, so that a pass after each change of the model writes

@@ -105,72 +105,166 @@ template <class Key, class Page>
     }
 }
 
+// The pages themselves are asked for ahead only when no filter is applied. With a
+// filter, the pass waits on each post's taxonomy map and values after the page, and in
+// paired runs asking for the pages ahead made it slower (a tenth to a third at 10^5
+// and 10^6 posts), where without a filter it halves the pass.
 template <class Key, class Page>
-[[gnu::always_inline]] inline void prefetchAhead(const std::vector<Page*>& pages, std::size_t i) {
-    if (i + kPrefetchDistance < pages.size() && pages[i + kPrefetchDistance]) prefetchPage(pages[i + kPrefetchDistance]);
+[[gnu::always_inline]] inline void prefetchAhead(const std::vector<Page*>& pages, std::size_t i, bool pagesToo) {
+    if (pagesToo && i + kPrefetchDistance < pages.size() && pages[i + kPrefetchDistance])
+        prefetchPage(pages[i + kPrefetchDistance]);
     prefetchKey<Key>(pages, i);
 }
 
+// Only the change stamp, on the page's first line, of the page some places ahead.
+[[gnu::always_inline]] inline void prefetchStamp(const std::vector<CZoPage*>& pages, std::size_t i) {
+    if (i + kPrefetchDistance < pages.size() && pages[i + kPrefetchDistance])
+        __builtin_prefetch(pages[i + kPrefetchDistance]);
+}
+
+// The sort key of a post for kept posts with keys of Key.
+template <class Key>
+Key keyOfPost(const CZoPost& post) {
+    if constexpr (std::is_same_v<Key, PostListTitleKey>)
+        return post.getTitle().view();
+    else if constexpr (std::is_same_v<Key, PostListDateKey>)
+        return post.getDate();
+    else
+        return Key{};
+}
+
+// Keeps page (not the list page) in kept as the pass does: a shown post that passes
+// the filters with its key, a shown page that is not a post at its position.
+template <class Key, class Offer>
+[[gnu::always_inline]] inline void keepIfShown(CZoPage* page, const std::vector<FilterRow>& filters, Offer& offer,
+                                               Kept<Key>& kept) {
+    if (!isShown(page)) return;
+    if (CZoPost* post = asPost(page)) {
+        if (filters.empty() || passesFilters(*post, filters)) {
+            kept.posts.push_back({keyOfPost<Key>(*post), post});
+            offer(kept.posts.back(), static_cast<std::uint32_t>(kept.posts.size() - 1));
+        }
+    } else {
+        kept.others.emplace_back(kept.size(), page);
+    }
+}
+
+std::size_t firstAfterListPage(const std::vector<CZoPage*>& pages) { return pages.front() ? 1 : 0; }
+
 // The pass over every page of the list, into kept (empty). offer(item, position) sees
 // each kept post as it is kept.
-template <class Key, class KeyOf, class Offer>
-Kept<Key> collectFromList(const std::vector<CZoPage*>& pages, const std::vector<FilterRow>& filters, KeyOf keyOf,
-                          Offer offer, Kept<Key> kept) {
+template <class Key, class Offer>
+Kept<Key> collectFromList(const std::vector<CZoPage*>& pages, const std::vector<FilterRow>& filters, Offer offer,
+                          Kept<Key> kept) {
     // A filter may keep few posts, and what is kept stays remembered: room for a part of
     // the pages at first, grown as needed (the room of earlier passes is reused).
     kept.posts.reserve(filters.empty() ? pages.size() : pages.size() / 4);
-    for (std::size_t i = pages.front() ? 1 : 0; i < pages.size(); ++i) {
-        prefetchAhead<Key>(pages, i);
+    for (std::size_t i = firstAfterListPage(pages); i < pages.size(); ++i) {
+        prefetchAhead<Key>(pages, i, filters.empty());
+        keepIfShown<Key>(pages[i], filters, offer, kept);
+    }
+    return kept;
+}
+
+// The pass over the list brought up to date from stale, a pass over the same list
+// (unchanged since) at the model's revision: only the pages stamped after it are
+// looked at again; every other page keeps its verdict (a kept post with its key, a
+// page that is not a post, or left out). The verdicts are met in the list's order,
+// so walking stale's kept posts and other pages alongside finds each page's own, a
+// page that stands twice in the list included (both places had the same verdict).
+template <class Key, class Offer>
+Kept<Key> collectChangedSince(const Kept<Key>& stale, unsigned long long revision,
+                              const std::vector<CZoPage*>& pages, const std::vector<FilterRow>& filters, Offer offer,
+                              Kept<Key> kept) {
+    kept.posts.reserve(stale.posts.size() + stale.posts.size() / 8);
+    std::size_t nextPost = 0;
+    std::size_t nextOther = 0;
+    // While pages are found unchanged (after an edit), only stamps are read: those are
+    // asked for ahead. Past a changed page, the pass's own rule holds.
+    bool lastChanged = false;
+    for (std::size_t i = firstAfterListPage(pages); i < pages.size(); ++i) {
+        prefetchAhead<Key>(pages, i, filters.empty());
+        if (!filters.empty() && !lastChanged) prefetchStamp(pages, i);
         CZoPage* page = pages[i];
-        if (!isShown(page)) continue;
-        if (CZoPost* post = asPost(page)) {
-            if (filters.empty() || passesFilters(*post, filters)) {
-                kept.posts.push_back({keyOf(*post), post});
-                offer(kept.posts.back(), static_cast<std::uint32_t>(kept.posts.size() - 1));
-            }
-        } else {
+        if (!page) continue;
+        const bool wasPost = nextPost < stale.posts.size() && static_cast<CZoPage*>(stale.posts[nextPost].post) == page;
+        const bool wasOther = !wasPost && nextOther < stale.others.size() && stale.others[nextOther].second == page;
+        lastChanged = page->changeStamp() > revision;
+        if (lastChanged) {
+            keepIfShown<Key>(page, filters, offer, kept);
+        } else if (wasPost) {
+            kept.posts.push_back(stale.posts[nextPost]);
+            offer(kept.posts.back(), static_cast<std::uint32_t>(kept.posts.size() - 1));
+        } else if (wasOther) {
             kept.others.emplace_back(kept.size(), page);
         }
+        nextPost += wasPost ? 1 : 0;
+        nextOther += wasOther ? 1 : 0;
     }
     return kept;
 }
 
 // The same from a remembered pass with keys of another kind: only the posts that
 // passed are read, for their keys.
-template <class Key, class Other, class KeyOf, class Offer>
-Kept<Key> collectFromPass(const Kept<Other>& pass, KeyOf keyOf, Offer offer) {
+template <class Key, class Other, class Offer>
+Kept<Key> collectFromPass(const Kept<Other>& pass, Offer offer) {
     std::vector<CZoPost*> posts;
     posts.reserve(pass.posts.size());
     for (const KeyedPost<Other>& item : pass.posts) posts.push_back(item.post);
     Kept<Key> kept;
     kept.posts.reserve(posts.size());
     for (std::size_t i = 0; i < posts.size(); ++i) {
-        prefetchAhead<Key>(posts, i);
-        kept.posts.push_back({keyOf(*posts[i]), posts[i]});
+        prefetchAhead<Key>(posts, i, true);
+        kept.posts.push_back({keyOfPost<Key>(*posts[i]), posts[i]});
         offer(kept.posts.back(), static_cast<std::uint32_t>(i));
     }
     kept.others = pass.others;
     return kept;
 }
 
-// The kept pages: the pass remembered for this list and filters while the model has
-// not changed since (its keys, or the keys of its posts read again), otherwise a pass
-// over the list. Either way they are remembered; the answer holds until the next
-// pass is remembered. offer sees every kept post, in order.
-template <class Key, class KeyOf, class Offer>
-const Kept<Key>& collect(const PostListWorkingList& working, const std::vector<FilterRow>& filters, KeyOf keyOf,
-                         Offer offer) {
+// The remembered pass found, brought up to date when the model changed since; offer
+// sees its kept posts when they have keys of Key.
+template <class Key, class Offer>
+const PostListPass& upToDate(const PostListPassFound& found, const PostListWorkingList& working,
+                             const std::vector<FilterRow>& filters, Offer offer) {
+    if (!found.stale) {
+        if (const Kept<Key>* same = std::get_if<Kept<Key>>(found.pass))
+            for (std::size_t i = 0; i < same->posts.size(); ++i) offer(same->posts[i], static_cast<std::uint32_t>(i));
+        return *found.pass;
+    }
+    return std::visit(
+        [&](const auto& stale) -> const PostListPass& {
+            using StaleKey = std::decay_t<decltype(stale.posts.front().key)>;
+            auto offerIfSame = [&offer](const KeyedPost<StaleKey>& item, std::uint32_t p) {
+                if constexpr (std::is_same_v<StaleKey, Key>)
+                    offer(item, p);
+                else
+                    (void)offer, (void)item, (void)p;  // its posts are offered with keys of Key afterwards
+            };
+            Kept<StaleKey> kept =
+                collectChangedSince<StaleKey>(stale, found.revision, working.list->pages(), filters, offerIfSame,
+                                              std::get<Kept<StaleKey>>(takePostListPassStorage(found.pass->index())));
+            return rememberPostListPass(working.list, filters, std::move(kept));
+        },
+        *found.pass);
+}
+
+// The kept pages: the pass remembered for this list and filters (brought up to date
+// when the model changed since; its keys, or the keys of its posts read again),
+// otherwise a pass over the list. Either way they are remembered; the answer holds
+// until the next pass is remembered. offer sees every kept post, in order.
+template <class Key, class Offer>
+const Kept<Key>& collect(const PostListWorkingList& working, const std::vector<FilterRow>& filters, Offer offer) {
     static const Kept<Key> none;
     if (working.empty) return none;
-    if (const PostListPass* pass = findPostListPass(working.list, filters, kPostListKeyKind<Key>)) {
-        if (const Kept<Key>* same = std::get_if<Kept<Key>>(pass)) {
-            for (std::size_t i = 0; i < same->posts.size(); ++i) offer(same->posts[i], static_cast<std::uint32_t>(i));
-            return *same;
-        }
-        Kept<Key> kept = std::visit([&](const auto& other) { return collectFromPass<Key>(other, keyOf, offer); }, *pass);
+    const PostListPassFound found = findPostListPass(working.list, filters, kPostListKeyKind<Key>);
+    if (found.pass) {
+        const PostListPass& pass = upToDate<Key>(found, working, filters, offer);
+        if (const Kept<Key>* same = std::get_if<Kept<Key>>(&pass)) return *same;
+        Kept<Key> kept = std::visit([&](const auto& other) { return collectFromPass<Key>(other, offer); }, pass);
         return std::get<Kept<Key>>(rememberPostListPass(working.list, filters, std::move(kept)));
     }
-    Kept<Key> kept = collectFromList<Key>(working.list->pages(), filters, keyOf, offer,
+    Kept<Key> kept = collectFromList<Key>(working.list->pages(), filters, offer,
                                           std::get<Kept<Key>>(takePostListPassStorage(kPostListKeyKind<Key>)));
     return std::get<Kept<Key>>(rememberPostListPass(working.list, filters, std::move(kept)));
 }
@@ -212,15 +306,15 @@ struct Earlier {
 // longer ones are left to the selection's own passes.
 constexpr int kTrackedPageLimit = 256;
 
-template <class Key, class KeyOf>
+template <class Key>
 std::vector<CZoPage*> selectByKey(const PostListWorkingList& working, const std::vector<FilterRow>& filters,
-                                  bool ascending, int perPage, KeyOf keyOf) {
+                                  bool ascending, int perPage) {
     using Item = KeyedPost<Key>;
     const Earlier<Key> earlier{ascending};
     const std::size_t tracked = perPage > 0 && perPage <= kTrackedPageLimit ? static_cast<std::size_t>(perPage) : 0;
     PostListFirstEntriesTracker<Item, Earlier<Key>> tracker(tracked, earlier);
     const Kept<Key>& kept =
-        collect<Key>(working, filters, keyOf, [&tracker](const Item& item, std::uint32_t p) { tracker.offer(item, p); });
+        collect<Key>(working, filters, [&tracker](const Item& item, std::uint32_t p) { tracker.offer(item, p); });
     const std::size_t count = shownCount(kept.size(), perPage);
     std::size_t postsShown = count;
     for (const auto& other : kept.others) postsShown -= other.first < count ? 1 : 0;
@@ -233,14 +327,9 @@ std::vector<CZoPage*> selectByKey(const PostListWorkingList& working, const std:
 std::vector<CZoPage*> selectShownPages(const PostListWorkingList& working, const std::vector<FilterRow>& filters,
                                        const CString& orderKey, const CString& order, int perPage) {
     const bool ascending = order == u"ASC";
-    if (orderKey == u"title")
-        return selectByKey<PostListTitleKey>(working, filters, ascending, perPage,
-                                                [](const CZoPost& post) { return post.getTitle().view(); });
-    if (orderKey == u"date")
-        return selectByKey<PostListDateKey>(working, filters, ascending, perPage,
-                                         [](const CZoPost& post) { return post.getDate(); });
-    const Kept<PostListNoKey>& kept = collect<PostListNoKey>(
-        working, filters, [](const CZoPost&) { return PostListNoKey{}; },
-        [](const KeyedPost<PostListNoKey>&, std::uint32_t) {});
+    if (orderKey == u"title") return selectByKey<PostListTitleKey>(working, filters, ascending, perPage);
+    if (orderKey == u"date") return selectByKey<PostListDateKey>(working, filters, ascending, perPage);
+    const Kept<PostListNoKey>& kept =
+        collect<PostListNoKey>(working, filters, [](const KeyedPost<PostListNoKey>&, std::uint32_t) {});
     return compose(kept, shownCount(kept.size(), perPage), nullptr);
 }

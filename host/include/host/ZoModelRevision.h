@@ -5,10 +5,15 @@
 // whether or not a change notice was sent. A page, post or list made at the address
 // of a destroyed one moves it on too, so an address never stands for a stale object.
 // What a page's document holds is not covered: it is changed through the document.
+//
+// Each page, post and page list also keeps the number its own last change moved the
+// revision to (its change stamp), so that what was derived at some revision can be
+// brought up to date by looking again at only the objects stamped after it.
 #pragma once
 
 class CZoModelRevision {
 public:
     static unsigned long long current();
-    static void advance();
+    // Moves the number on and answers the new number.
+    static unsigned long long advance();
 };

@@ -1,6 +1,7 @@
 // Pages of the site: CZoPage (an ordinary page), CZoPost (a post) and CZoArchive
 // (the archive page of a post type). The site owns them. Every constructor, destructor
-// and setter moves CZoModelRevision on.
+// and setter moves CZoModelRevision on; the constructor and each setter also stamp the
+// page with the revision of that change (changeStamp).
 #pragma once
 
 #include <cstddef>
@@ -25,22 +26,25 @@ protected:
 
 class CZoPage {
 public:
-    CZoPage() { CZoModelRevision::advance(); }
+    CZoPage() : m_changeStamp(CZoModelRevision::advance()) {}
     CZoPage(const CZoPage&) = delete;
     CZoPage& operator=(const CZoPage&) = delete;
     virtual ~CZoPage() { CZoModelRevision::advance(); }
 
+    // The model revision of the page's last change (made, or a setter called).
+    unsigned long long changeStamp() const { return m_changeStamp; }
+
     const CString& getTitle() const { return m_title; }
-    void setTitle(const CString& title) { m_title = title; CZoModelRevision::advance(); }
+    void setTitle(const CString& title) { m_title = title; changed(); }
     // File name of the page in the exported site, as the host stores it (may use "\").
     const CString& getHtmlFileName() const { return m_htmlFileName; }
-    void setHtmlFileName(const CString& name) { m_htmlFileName = name; CZoModelRevision::advance(); }
+    void setHtmlFileName(const CString& name) { m_htmlFileName = name; changed(); }
 
     // The page's document, owned by the page (may be absent).
     dom::Document* getDocument() const { return m_document.get(); }
     void setDocument(std::unique_ptr<dom::Document> document) {
         m_document = std::move(document);
-        CZoModelRevision::advance();
+        changed();
     }
     // The element that holds the page's own content (a post's body); may be null.
     // A page given a loader asks it, once, on the first call (making the element
@@ -55,27 +59,33 @@ public:
     void setContentElement(dom::Element* element) {
         m_contentElement = element;
         m_contentLoader = nullptr;
-        CZoModelRevision::advance();
+        changed();
     }
     // The content element is loader's for key; loader must outlive the page.
     void setContentLoader(CZoContentLoader* loader, std::size_t key) {
         m_contentElement = nullptr;
         m_contentLoader = loader;
         m_contentKey = key;
-        CZoModelRevision::advance();
+        changed();
     }
 
     // True when the page is shown with sample posts rather than one concrete post.
     bool isTemplate() const { return m_template; }
-    void setTemplate(bool flag) { m_template = flag; CZoModelRevision::advance(); }
+    void setTemplate(bool flag) { m_template = flag; changed(); }
     // Identifier of the post type the page shows or belongs to.
     const CString& getPostType() const { return m_postType; }
-    void setPostType(const CString& postType) { m_postType = postType; CZoModelRevision::advance(); }
+    void setPostType(const CString& postType) { m_postType = postType; changed(); }
     // A hidden page is left out of post lists.
     bool isHidden() const { return m_hidden; }
-    void setHidden(bool hidden) { m_hidden = hidden; CZoModelRevision::advance(); }
+    void setHidden(bool hidden) { m_hidden = hidden; changed(); }
+
+protected:
+    void changed() { m_changeStamp = CZoModelRevision::advance(); }
 
 private:
+    // First, beside the object's type: a pass that looks only for changed pages
+    // reads one line of each.
+    unsigned long long m_changeStamp;
     CString m_title;
     CString m_htmlFileName;
     std::unique_ptr<dom::Document> m_document;
@@ -91,10 +101,10 @@ class CZoPost : public CZoPage {
 public:
     // Seconds since 1970-01-01 UTC.
     std::int64_t getDate() const { return m_date; }
-    void setDate(std::int64_t date) { m_date = date; CZoModelRevision::advance(); }
+    void setDate(std::int64_t date) { m_date = date; changed(); }
     // Path of the featured image; empty when the post has none.
     const CString& getThumbnail() const { return m_thumbnail; }
-    void setThumbnail(const CString& path) { m_thumbnail = path; CZoModelRevision::advance(); }
+    void setThumbnail(const CString& path) { m_thumbnail = path; changed(); }
 
     // Taxonomy identifier -> the post's values of it, separated by commas; pairs in
     // ascending order of identifier. Answers the number of pairs.
@@ -105,7 +115,7 @@ public:
     const std::map<CString, CString>& taxonomies() const { return m_taxonomies; }
     void setTaxonomyValues(const CString& taxonomy, const CString& values) {
         m_taxonomies[taxonomy] = values;
-        CZoModelRevision::advance();
+        changed();
     }
 
 private:

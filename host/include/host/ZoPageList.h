@@ -1,6 +1,6 @@
 // CZoPageList: the pages of one post type: the list page first, then its posts.
 // It does not own the pages (the site does). Making, changing and destroying a list
-// moves CZoModelRevision on.
+// moves CZoModelRevision on; making and changing it also stamp it (changeStamp).
 #pragma once
 
 #include <vector>
@@ -9,7 +9,7 @@
 
 class CZoPageList {
 public:
-    CZoPageList() { CZoModelRevision::advance(); }
+    CZoPageList() : m_changeStamp(CZoModelRevision::advance()) {}
     CZoPageList(const CZoPageList&) = delete;
     CZoPageList& operator=(const CZoPageList&) = delete;
     ~CZoPageList() { CZoModelRevision::advance(); }
@@ -20,10 +20,13 @@ public:
     }
     void addPage(CZoPage* page) {
         m_pages.push_back(page);
-        CZoModelRevision::advance();
+        m_changeStamp = CZoModelRevision::advance();
     }
     const std::vector<CZoPage*>& pages() const { return m_pages; }
+    // The model revision of the list's last change (made, or a page added).
+    unsigned long long changeStamp() const { return m_changeStamp; }
 
 private:
+    unsigned long long m_changeStamp;
     std::vector<CZoPage*> m_pages;
 };

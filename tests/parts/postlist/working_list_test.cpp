@@ -212,6 +212,8 @@ TEST(WorkingList, ShownPagesAreTheFullSortsFirstOnes) {
                 pages.push_back(posts.addPage("page" + std::to_string(i)));
             } else if (kind == 1) {
                 pages.push_back(nullptr);
+            } else if (kind == 3 && i > 0) {
+                pages.push_back(pages[static_cast<std::size_t>(pick(i))]);  // a page the list holds twice
             } else {
                 // The title is the label's letters: few distinct ones, so that titles tie.
                 std::string title;
@@ -224,14 +226,26 @@ TEST(WorkingList, ShownPagesAreTheFullSortsFirstOnes) {
         const std::vector<FilterRow> filters =
             pick(2) ? std::vector<FilterRow>{} : std::vector<FilterRow>{{u"area", u"tokyo", true}};
         // One list for the round: after the first selection, the others of the round
-        // start from the pass the list remembers, as a re-attach does.
+        // start from the pass the list remembers, as a re-attach does, and some follow
+        // a change of a post, as after an edit.
         CZoPage listPage;
         CZoPageList list;
         list.addPage(&listPage);
         for (CZoPage* page : pages) list.addPage(page);
+        auto changeSomePost = [&] {
+            CZoPost* post = dynamic_cast<CZoPost*>(pages[static_cast<std::size_t>(pick(size))]);
+            if (!post) return;
+            switch (pick(4)) {
+            case 0: post->setHidden(!post->isHidden()); break;
+            case 1: post->setDate(pick(distinct)); break;
+            case 2: post->setTitle(post->getTitle() + u"a"); break;
+            default: post->setTaxonomyValues(u"area", pick(2) ? u"tokyo" : u"osaka"); break;
+            }
+        };
         for (int perPage : {pick(4) == 0 ? 0 : 1 + pick(size), 1 + pick(size)})
             for (bool byTitle : {true, false})
                 for (bool ascending : {true, false}) {
+                    for (int changes = pick(3) == 0 ? 1 + pick(2) : 0; changes > 0; --changes) changeSomePost();
                     const std::vector<CZoPage*> expected = shownByFullSort(pages, filters, byTitle, ascending, perPage);
                     EXPECT_EQ(labels(selectShownPages(buildWorkingList(&list), filters, byTitle ? u"title" : u"date",
                                                       ascending ? u"ASC" : u"DESC", perPage)),
