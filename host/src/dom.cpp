@@ -1,9 +1,8 @@
 // The document tree: linking, attributes, copying and serialization.
 #include "host/dom.h"
 
-#include <atomic>
-
 #include <algorithm>
+#include <atomic>
 
 namespace dom {
 
