@@ -112,8 +112,9 @@ public:
     virtual std::span<const std::byte> findResource(ModuleHandle module, unsigned type, unsigned id) = 0;
 
     // --- Windows -----------------------------------------------------------
-    // A plain top-level window that can parent modeless dialogs (a host frame).
-    virtual WindowId createTopLevel(const std::u16string& caption, int width, int height) = 0;
+    // A plain top-level window that can parent modeless dialogs (a host frame); a
+    // visible one is shown and activated at once, a hidden one when it is shown.
+    virtual WindowId createTopLevel(const std::u16string& caption, int width, int height, bool visible) = 0;
     // Creates a dialog from template bytes; modal dialogs are owned by owner, modeless
     // ones become its children. WM_INITDIALOG is delivered before this returns; the
     // window is bound to the layer before any message reaches it (bind is called with

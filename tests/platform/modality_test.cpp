@@ -135,6 +135,24 @@ TEST_F(ModalityTest, AnOwnerDisabledBeforehandStaysDisabled) {
 
 namespace {
 
+// A frame made hidden (the host's property pane) shows nothing of the panel put in
+// it until the frame itself is shown; then it is the active window and takes typing.
+TEST(HiddenFrame, ShowsItsPanelOnlyOnceShown) {
+    zo::testing::Session session([](const std::string& what) { ADD_FAILURE() << what; });
+    CWnd frame;
+    ASSERT_TRUE(frame.CreateTopLevel(u"host", 500, 400, FALSE));
+    EXPECT_FALSE(frame.IsWindowVisible());
+    CDialog panel;
+    ASSERT_TRUE(panel.Create(IDD_WIDGETAREA_PROPERTIES, &frame));
+    panel.ShowWindow(SW_SHOW);
+    EXPECT_FALSE(panel.IsWindowVisible());
+    frame.ShowWindow(SW_SHOW);
+    EXPECT_TRUE(panel.IsWindowVisible());
+    EXPECT_TRUE(zo::testing::typeText(panel, IDC_WIDGETAREA_NAME, u"sidebar"));
+    panel.DestroyWindow();
+    frame.DestroyWindow();
+}
+
 // A button disabled by its own command (the delete button once nothing is left to
 // delete) gives the focus to its dialog, so the keyboard still reaches the dialog.
 TEST(FocusOfADisabledControl, GoesToItsDialog) {

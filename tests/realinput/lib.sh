@@ -29,6 +29,21 @@ fresh_site() {
   cp -r "$SOURCE_DIR/examples/wp-site" "$site"
 }
 
+# Waits until window $1 has been laid out and painted: its place, size and picture
+# the same in two looks 0.3 s apart. A window just shown may still be at its
+# first size, with nothing drawn in it. A caret that blinks keeps the picture
+# changing, so after 5 s the case goes on with what is there.
+settled() {
+  local end=$((SECONDS + 5)) before="" now
+  while [ $SECONDS -lt $end ]; do
+    now="$(xdotool getwindowgeometry "$1" 2>/dev/null)$(import -display "$DISPLAY" -window "$1" rgb:- 2>/dev/null | md5sum)"
+    [ -n "$before" ] && [ "$now" = "$before" ] && return 0
+    before=$now
+    sleep 0.3
+  done
+  return 0
+}
+
 # Starts zohost.exe with its arguments in the background (the display is started
 # by wine-display when it is not running yet).
 start_zohost() {

@@ -108,13 +108,17 @@ case_taxonomy_manager_happy_path() {
   grep -q '"id": *"news_genre"' "$site/site.json" || fail "news_genre is not in site.json"
 }
 
-# The post list panel: the view type's drop list shows all six entries and the last
+# The post list panel: it takes typing as soon as it shows (Alt+T and a new title,
+# no click first); the view type's drop list shows all six entries and the last
 # one is picked with the mouse; closing the panel writes the page.
 case_post_list_drop_list() {
   start_zohost properties "$site" blog zo-part-6
   local p before list
   p=$(window "プロパティ - wp-post-list" 90)
+  settled "$p"
   shot post-list-panel
+  keys alt+t
+  text 新着記事
   before=$(untitled_windows)
   click_at "$p" "${view_combo[@]}"
   list=$(dropped_list "$before")
@@ -129,7 +133,8 @@ case_post_list_drop_list() {
   click_at "$p" $((WIDTH - 12)) 10
   expect_status 0
   # The last entry, タイトル, is the view type "title" (the part showed "content").
-  grep -q 'view-type="title" title="技術の記事"' "$site/blog.xhtml" || fail "blog.xhtml does not have the picked view type"
+  grep -q 'view-type="title"' "$site/blog.xhtml" || fail "blog.xhtml does not have the picked view type"
+  grep -q 'title="新着記事"' "$site/blog.xhtml" || fail "the title typed when the panel opened did not reach it"
 }
 
 # The panel's 管理(M)...: after Escape the panel's button has the focus again, so

@@ -31,7 +31,8 @@ public:
     BOOL SubclassDlgItem(UINT id, CWnd* parent);
 
     // A plain top-level window, e.g. the host's frame that parents property dialogs.
-    BOOL CreateTopLevel(LPCTSTR caption, int width, int height);
+    // A window created hidden appears with ShowWindow, once it has what it shows.
+    BOOL CreateTopLevel(LPCTSTR caption, int width, int height, BOOL visible = TRUE);
     virtual BOOL DestroyWindow();
 
     CWnd* GetDlgItem(int id) const;

@@ -50,9 +50,9 @@ BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
     return Attach(toHandle(item));
 }
 
-BOOL CWnd::CreateTopLevel(LPCTSTR caption, int width, int height) {
+BOOL CWnd::CreateTopLevel(LPCTSTR caption, int width, int height, BOOL visible) {
     if (m_hWnd) return FALSE;
-    const WindowId id = backend().createTopLevel(caption ? caption : u"", width, height);
+    const WindowId id = backend().createTopLevel(caption ? caption : u"", width, height, visible != FALSE);
     if (!id) return FALSE;
     bindWindow(this, id);
     return TRUE;

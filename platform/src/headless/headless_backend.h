@@ -74,7 +74,7 @@ public:
     bool isResourceModule(ModuleHandle module) override;
     std::span<const std::byte> findResource(ModuleHandle module, unsigned type, unsigned id) override;
 
-    WindowId createTopLevel(const std::u16string& caption, int width, int height) override;
+    WindowId createTopLevel(const std::u16string& caption, int width, int height, bool visible) override;
     WindowId createDialog(std::span<const std::byte> dialogTemplate, WindowId owner, bool modal,
                           const std::function<void(WindowId)>& bind) override;
     void runModalLoop(WindowId dialog, const std::function<bool()>& done) override;

@@ -95,12 +95,12 @@ std::span<const std::byte> HeadlessBackend::findResource(ModuleHandle module, un
     return m_modules[module]->find(type, id);
 }
 
-WindowId HeadlessBackend::createTopLevel(const std::u16string& caption, int width, int height) {
-    const WindowId id = newWindow(Kind::TopLevel, u"ZoTopLevel", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0);
+WindowId HeadlessBackend::createTopLevel(const std::u16string& caption, int width, int height, bool visible) {
+    const WindowId id = newWindow(Kind::TopLevel, u"ZoTopLevel", WS_POPUP | WS_CAPTION | (visible ? WS_VISIBLE : 0), 0);
     Window& w = *find(id);
     w.text = caption;
     w.rect = Rect{0, 0, width, height};
-    activate(id);
+    if (visible) activate(id);
     return id;
 }
 

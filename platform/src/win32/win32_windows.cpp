@@ -192,9 +192,10 @@ LRESULT Win32Backend::onTopLevelMessage(HWND window, UINT message, WPARAM wParam
 
 // --- Windows --------------------------------------------------------------------
 
-WindowId Win32Backend::createTopLevel(const std::u16string& caption, int width, int height) {
-    HWND h = CreateWindowExW(0, kTopLevelClass, wide(caption), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0,
-                             width, height, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+WindowId Win32Backend::createTopLevel(const std::u16string& caption, int width, int height, bool visible) {
+    const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | (visible ? WS_VISIBLE : 0);
+    HWND h = CreateWindowExW(0, kTopLevelClass, wide(caption), style, 0, 0, width, height, nullptr, nullptr,
+                             GetModuleHandleW(nullptr), nullptr);
     return idOf(h);
 }
 
@@ -260,7 +261,16 @@ void Win32Backend::modifyStyle(WindowId window, std::uint32_t remove, std::uint3
 
 bool Win32Backend::enable(WindowId window, bool on) { return isWindow(window) && EnableWindow(hwndOf(window), on); }
 bool Win32Backend::isEnabled(WindowId window) { return isWindow(window) && IsWindowEnabled(hwndOf(window)); }
-bool Win32Backend::show(WindowId window, int command) { return isWindow(window) && ShowWindow(hwndOf(window), command); }
+bool Win32Backend::show(WindowId window, int command) {
+    if (!isWindow(window)) return false;
+    const HWND h = hwndOf(window);
+    const bool wasVisible = ShowWindow(h, command) != FALSE;
+    // A hidden window became the active one when a control of its dialog took the
+    // focus; its caption was drawn inactive then, and being shown does not redraw it.
+    if (command != SW_HIDE && !wasVisible && GetActiveWindow() == h && !(GetWindowLongW(h, GWL_STYLE) & WS_CHILD))
+        SendMessageW(h, WM_NCACTIVATE, TRUE, 0);
+    return wasVisible;
+}
 bool Win32Backend::isVisible(WindowId window) { return isWindow(window) && IsWindowVisible(hwndOf(window)); }
 
 void Win32Backend::setText(WindowId window, const std::u16string& text) {

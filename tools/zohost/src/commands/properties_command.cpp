@@ -82,8 +82,10 @@ int runProperties(HostSite& site, const CommandOptions& options, std::ostream& o
     dom::Document* document = target->page->getDocument();
     const int editsBefore = document->getCompletedEdits();
 
+    // Made hidden and shown once it holds the filled dialog at its size: a person
+    // never sees an empty panel of the wrong size first.
     PropertyPane pane;
-    if (!pane.CreateTopLevel(CString(u"プロパティ - ") + placed->templateName, 320, 480)) {
+    if (!pane.CreateTopLevel(CString(u"プロパティ - ") + placed->templateName, 320, 480, FALSE)) {
         err << "zohost: the property panel window cannot be made\n";
         return 1;
     }
@@ -96,8 +98,8 @@ int runProperties(HostSite& site, const CommandOptions& options, std::ostream& o
         return 1;
     }
     pane.setDialog(dialog);
-    pane.ShowWindow(SW_SHOW);
     dialog->refresh();
+    pane.ShowWindow(SW_SHOW);
 
     // After every change of the part the host brings the panel up to date.
     int editsSeen = editsBefore;
