@@ -14,9 +14,11 @@
 #include "host/ZoPage.h"
 #include "site/heap_warmer.h"
 #include "site/json_fields.h"
+#include "site/manifest_scan.h"
 #include "site/manifest_tree.h"
 #include "manage/IdentifierRule.h"
 #include "site/page_names.h"
+#include "site/page_values.h"
 #include "site/reading_threads.h"
 #include "site/site_date.h"
 #include "site/site_error.h"
@@ -74,9 +76,20 @@ public:
         // The pages of a large manifest are made on this thread once read on others:
         // the memory they take is touched while the manifest is parsed.
         HeapWarmer warmer(m_reading.threads >= kFewestPageThreads ? kPageBytesPerManifestByte * text.size() : 0);
+        if (m_reading.threads >= kFewestPageThreads && readApart(text, warmer)) return;
         const ManifestTree manifest(text, m_label);
         warmer.release();
-        JsonFields root(manifest.root(), "the manifest", m_label);
+        readRoot(manifest.root(), [this](const JsonValue& pages) {
+            PageValues values(pages);
+            if (!readPagesOnThreads(values)) readPagesInTurn(pages);
+        });
+    }
+
+private:
+    // The manifest's root object, its pages read by readPages (given the list).
+    template <typename ReadPages>
+    void readRoot(const JsonValue& rootValue, ReadPages readPages) {
+        JsonFields root(rootValue, "the manifest", m_label);
         m_site.name = root.text("name", pathToUtf8(m_site.folder.filename()));
         m_site.site.setWordPress(root.flag("wordpress"));
         m_site.site.setClassQuery(root.flag("class-query"));
@@ -85,8 +98,7 @@ public:
         for (rapidjson::SizeType i = 0; i < postTypes.Size(); ++i) readPostType(postTypes[i], indexed("post-types", i));
         const JsonValue& taxonomies = listMember(root, "taxonomies");
         for (rapidjson::SizeType i = 0; i < taxonomies.Size(); ++i) readTaxonomy(taxonomies[i], indexed("taxonomies", i));
-        const JsonValue& pages = listMember(root, "pages");
-        if (!readPagesOnThreads(pages)) readPagesInTurn(pages);
+        readPages(listMember(root, "pages"));
         buildPostLists();
         const std::string current = root.text("current");
         if (!current.empty()) {
@@ -99,7 +111,50 @@ public:
         root.finish();
     }
 
-private:
+    // A large manifest whose pages list the scan finds is parsed in parts: the rest
+    // here, each page's element on the thread that reads it. Its faults are those of
+    // the manifest parsed whole: a text the whole parse refuses gives that parse's
+    // message before any field's, as the whole parse stands first; a faulty page, the
+    // message of the pages read in turn. False, having changed nothing, where the
+    // manifest is to be read whole: no such list, too few pages for threads, or a
+    // rest the parser refuses.
+    bool readApart(const std::string& text, HeapWarmer& warmer) {
+        const std::optional<ManifestPages> pages = findManifestPages(text);
+        if (!pages || pageThreads(pages->elements.size()) < kFewestPageThreads) return false;
+        std::optional<ManifestTree> rest;
+        try {
+            rest.emplace(withPagesEmptied(text, *pages), m_label);
+        } catch (const SiteError&) {
+            return false;
+        }
+        bool textChecked = false;  // every part of the text parsed and checked
+        const auto readWhole = [&]() -> std::unique_ptr<ManifestTree> {
+            auto whole = std::make_unique<ManifestTree>(text, m_label);
+            textChecked = true;
+            return whole;
+        };
+        try {
+            readRoot(rest->root(), [&](const JsonValue&) {
+                warmer.release();
+                PageValues values(text, pages->elements, pageThreads(pages->elements.size()));
+                if (readPagesOnThreads(values)) {
+                    textChecked = true;
+                    return;
+                }
+                const std::unique_ptr<ManifestTree> whole = readWhole();
+                readPagesInTurn(whole->root().FindMember("pages")->value);
+            });
+        } catch (const SiteError&) {
+            if (!textChecked) readWhole();
+            throw;
+        }
+        return true;
+    }
+
+    std::size_t pageThreads(std::size_t pages) const {
+        return std::min(m_reading.threads, pages / std::max<std::size_t>(m_reading.pagesPerThread, 1));
+    }
+
     void readTheme(const JsonValue& theme) {
         m_site.theme.name = m_site.name;
         if (theme.IsNull()) return;
@@ -226,9 +281,9 @@ private:
     // Any fault, or a clash of names, and the pages are all read again in turn
     // (false), so that the message is the one of the first faulty page, as a reader
     // in turn gives it.
-    bool readPagesOnThreads(const JsonValue& pages) {
-        const std::size_t count = pages.Size();
-        const std::size_t threads = std::min(m_reading.threads, count / std::max<std::size_t>(m_reading.pagesPerThread, 1));
+    bool readPagesOnThreads(PageValues& pages) {
+        const std::size_t count = pages.size();
+        const std::size_t threads = pageThreads(count);
         if (threads < kFewestPageThreads) return false;
         std::vector<std::unique_ptr<PostContents>> contents;
         std::deque<PageNameLog> logs;  // not movable: its names' arena
@@ -266,10 +321,10 @@ private:
             const std::size_t first = b * kBlock;
             const std::size_t size = std::min(count - first, kBlock);
             block.reserve(size);
+            pages.beginBlock(first, size);
             for (std::size_t i = 0; i < size; ++i) {
-                const auto at = static_cast<rapidjson::SizeType>(first + i);
-                block.push_back(
-                    readPage(pages[at], indexed("pages", first + i), entries[first + i], logs[thread], *contents[thread]));
+                block.push_back(readPage(pages.at(thread, first + i), indexed("pages", first + i), entries[first + i],
+                                         logs[thread], *contents[thread]));
             }
         };
         work.take = [&](std::size_t b) {
