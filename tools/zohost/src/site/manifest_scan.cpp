@@ -1,6 +1,8 @@
 #include "site/manifest_scan.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace zohost {
@@ -22,6 +24,40 @@ constexpr std::array<bool, 256> structuralBytes() {
 }
 constexpr std::array<bool, 256> kStructural = structuralBytes();
 
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the eight-byte scan takes the first byte as the lowest");
+
+// Eight bytes of text with the high bit set in each byte that is c, and perhaps in
+// bytes above one that is (the borrow of the subtraction): the lowest set bit is exact.
+std::uint64_t bytesEqual(std::uint64_t eight, unsigned char c) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    const std::uint64_t x = eight ^ (kOnes * c);
+    return (x - kOnes) & ~x & (kOnes << 7);
+}
+
+// The closing quote of the string that opens at open (the text's size when none).
+// A page's strings are short (a few to a few dozen bytes): eight bytes at a time,
+// where closingQuote's two memchr calls a string would cost more than they save.
+std::size_t stringEnd(std::string_view text, std::size_t open) {
+    const char* const data = text.data();
+    const std::size_t size = text.size();
+    std::size_t i = open + 1;
+    for (;;) {
+        while (i + 8 <= size) {
+            std::uint64_t eight;
+            std::memcpy(&eight, data + i, sizeof eight);
+            const std::uint64_t found = bytesEqual(eight, '"') | bytesEqual(eight, '\\');
+            if (found) {
+                i += static_cast<std::size_t>(__builtin_ctzll(found)) / 8;  // the bytes run from low to high
+                break;
+            }
+            i += 8;
+        }
+        while (i < size && data[i] != '"' && data[i] != '\\') ++i;
+        if (i >= size || data[i] == '"') return std::min(i, size);
+        i += 2;  // past the escaped character
+    }
+}
+
 // Just past the bracket that closes the one at open, npos when the text ends first.
 // Brackets are counted whatever their kind: a "{" closed by "]" is the parser's to
 // refuse.
@@ -32,8 +68,7 @@ std::size_t pastClosingBracket(std::string_view text, std::size_t open) {
         if (!kStructural[static_cast<unsigned char>(c)]) {
             ++i;
         } else if (c == '"') {
-            bool escaped = false;
-            i = closingQuote(text, i, escaped) + 1;
+            i = stringEnd(text, i) + 1;
         } else if (c == '{' || c == '[') {
             ++depth;
             ++i;

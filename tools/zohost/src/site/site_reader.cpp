@@ -135,12 +135,12 @@ private:
         };
         try {
             readRoot(rest->root(), [&](const JsonValue&) {
-                warmer.release();
                 PageValues values(text, pages->elements, pageThreads(pages->elements.size()));
-                if (readPagesOnThreads(values)) {
+                if (readPagesOnThreads(values, &warmer)) {
                     textChecked = true;
                     return;
                 }
+                warmer.release();
                 const std::unique_ptr<ManifestTree> whole = readWhole();
                 readPagesInTurn(whole->root().FindMember("pages")->value);
             });
@@ -281,7 +281,8 @@ private:
     // Any fault, or a clash of names, and the pages are all read again in turn
     // (false), so that the message is the one of the first faulty page, as a reader
     // in turn gives it.
-    bool readPagesOnThreads(PageValues& pages) {
+    // The warmer, if any, is released before the first page is made.
+    bool readPagesOnThreads(PageValues& pages, HeapWarmer* warmer = nullptr) {
         const std::size_t count = pages.size();
         const std::size_t threads = pageThreads(count);
         if (threads < kFewestPageThreads) return false;
@@ -328,6 +329,7 @@ private:
             }
         };
         work.take = [&](std::size_t b) {
+            if (warmer) warmer->release();
             std::vector<PageFields>& block = blocks[b];
             for (std::size_t i = 0; i < block.size(); ++i)
                 made[b * kBlock + i] = makePage(entries[b * kBlock + i].kind, block[i]);
