@@ -1,5 +1,7 @@
 #include "site/manifest_scan.h"
 
+#include "site/reading_threads.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -8,6 +10,9 @@
 namespace zohost {
 
 namespace {
+
+// A scan thread's share of the text, at least: below it, starting the thread costs more.
+constexpr std::size_t kTextPerScanThread = 1u << 20;
 
 bool isJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -58,26 +63,51 @@ std::size_t stringEnd(std::string_view text, std::size_t open) {
     }
 }
 
-// Just past the bracket that closes the one at open, npos when the text ends first.
-// Brackets are counted whatever their kind: a "{" closed by "]" is the parser's to
-// refuse.
-std::size_t pastClosingBracket(std::string_view text, std::size_t open) {
-    std::size_t depth = 0;
-    for (std::size_t i = open; i < text.size();) {
-        const char c = text[i];
+// The brackets of a part of the text, in order: offsets, a close's with kClose set.
+constexpr std::size_t kClose = std::size_t{1} << (sizeof(std::size_t) * 8 - 1);
+
+// The brackets of text [begin, end), a part that starts outside any string; false
+// when a string runs past its end (JSON allows no line break in a string, and the
+// parts end at line breaks: the text is then no JSON).
+bool scanBrackets(std::string_view text, std::size_t begin, std::size_t end, std::vector<std::size_t>& brackets) {
+    const std::string_view part = text.substr(0, end);
+    for (std::size_t i = begin; i < end;) {
+        const char c = part[i];
         if (!kStructural[static_cast<unsigned char>(c)]) {
             ++i;
         } else if (c == '"') {
-            i = stringEnd(text, i) + 1;
-        } else if (c == '{' || c == '[') {
-            ++depth;
+            i = stringEnd(part, i);
+            if (i >= end) return false;
             ++i;
         } else {
-            if (--depth == 0) return i + 1;
+            brackets.push_back(c == '{' || c == '[' ? i : i | kClose);
             ++i;
         }
     }
-    return std::string_view::npos;
+    return true;
+}
+
+// Where the text after the list's "[" is cut for the threads: just past a line
+// break near each equal share, none where the text has no line breaks.
+std::vector<std::size_t> partStarts(std::string_view text, std::size_t from, std::size_t parts) {
+    std::vector<std::size_t> starts{from};
+    for (std::size_t k = 1; k < parts; ++k) {
+        const std::size_t near = from + (text.size() - from) / parts * k;
+        const std::size_t lineBreak = text.find('\n', std::max(near, starts.back()));
+        if (lineBreak == std::string_view::npos) break;
+        if (lineBreak + 1 > starts.back()) starts.push_back(lineBreak + 1);
+    }
+    return starts;
+}
+
+// Only white space from begin to end, or with one comma in it when comma.
+bool onlySpaceBetween(std::string_view text, std::size_t begin, std::size_t end, bool comma) {
+    std::size_t i = skipSpace(text.substr(0, end), begin);
+    if (comma) {
+        if (i >= end || text[i] != ',') return false;
+        i = skipSpace(text.substr(0, end), i + 1);
+    }
+    return i == end;
 }
 
 // The offset of the value of the root object's member "pages", npos when the scan
@@ -123,29 +153,49 @@ std::size_t closingQuote(std::string_view text, std::size_t open, bool& escaped)
     return size;
 }
 
-std::optional<ManifestPages> findManifestPages(std::string_view text) {
+std::optional<ManifestPages> findManifestPages(std::string_view text, std::size_t threads) {
     const std::size_t open = pagesValue(text);
     if (open >= text.size() || text[open] != '[') return std::nullopt;
+    // The brackets of the rest of the text, found in parts, one a thread.
+    const std::vector<std::size_t> starts =
+        partStarts(text, open + 1, std::clamp<std::size_t>((text.size() - open) / kTextPerScanThread, 1, threads));
+    std::vector<std::vector<std::size_t>> brackets(starts.size());
+    std::vector<char> scanned(starts.size(), 0);
+    runOnThreads(starts.size(), [&](std::size_t k) {
+        const std::size_t end = k + 1 < starts.size() ? starts[k + 1] : text.size();
+        try {
+            scanned[k] = scanBrackets(text, starts[k], end, brackets[k]);
+        } catch (...) {
+            scanned[k] = 0;  // out of memory: the manifest is parsed whole
+        }
+    });
+    if (std::find(scanned.begin(), scanned.end(), 0) != scanned.end()) return std::nullopt;
+
+    // Brackets are counted whatever their kind: a "{" closed by "]" is the parser's
+    // to refuse. An element opens and closes at depth 1, the list closes at 0.
     ManifestPages pages;
-    std::size_t i = skipSpace(text, open + 1);
-    if (i < text.size() && text[i] != ']') {
-        for (;;) {
-            if (i >= text.size() || text[i] != '{') return std::nullopt;
-            const std::size_t end = pastClosingBracket(text, i);
-            if (end == std::string_view::npos) return std::nullopt;
-            pages.elements.push_back({i, end});
-            i = skipSpace(text, end);
-            if (i < text.size() && text[i] == ',') {
-                i = skipSpace(text, i + 1);
+    std::size_t depth = 1;
+    std::size_t after = open + 1;  // past the list's "[" or the last element
+    for (const std::vector<std::size_t>& part : brackets) {
+        for (const std::size_t bracket : part) {
+            const std::size_t at = bracket & ~kClose;
+            if (!(bracket & kClose)) {
+                if (depth++ != 1) continue;
+                if (text[at] != '{' || !onlySpaceBetween(text, after, at, !pages.elements.empty())) return std::nullopt;
+                pages.elements.push_back({at, 0});
                 continue;
             }
-            if (i < text.size() && text[i] == ']') break;
-            return std::nullopt;
+            if (--depth == 1) {
+                pages.elements.back().end = at + 1;
+                after = at + 1;
+            } else if (depth == 0) {
+                if (text[at] != ']' || !onlySpaceBetween(text, after, at, false)) return std::nullopt;
+                pages.list = {open, at + 1};
+                return pages;
+            }
         }
     }
-    if (i >= text.size()) return std::nullopt;
-    pages.list = {open, i + 1};
-    return pages;
+    return std::nullopt;
 }
 
 std::string withPagesEmptied(std::string_view text, const ManifestPages& pages) {

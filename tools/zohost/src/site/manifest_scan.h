@@ -31,7 +31,8 @@ struct ManifestPages {
 // a parser would. The text is not checked: an element or the rest may yet prove no
 // JSON, which their parse finds (each byte of the text lies in exactly one of them,
 // or between two elements, where the scan has seen only white space and commas).
-std::optional<ManifestPages> findManifestPages(std::string_view text);
+// The text of a large manifest is scanned in parts, on up to threads threads.
+std::optional<ManifestPages> findManifestPages(std::string_view text, std::size_t threads = 1);
 
 // The text with the pages list given as "[]".
 std::string withPagesEmptied(std::string_view text, const ManifestPages& pages);

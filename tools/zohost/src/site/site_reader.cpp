@@ -121,7 +121,7 @@ private:
     // manifest is to be read whole: no such list, too few pages for threads, or a
     // rest the parser refuses.
     bool readApart(const std::string& text) {
-        const std::optional<ManifestPages> pages = findManifestPages(text);
+        const std::optional<ManifestPages> pages = findManifestPages(text, m_reading.threads);
         if (!pages || pageThreads(pages->elements.size()) < kFewestPageThreads) return false;
         std::optional<ManifestTree> rest;
         try {
