@@ -13,6 +13,8 @@ namespace {
 
 // A scan thread's share of the text, at least: below it, starting the thread costs more.
 constexpr std::size_t kTextPerScanThread = 1u << 20;
+// Fewer bytes than a manifest's pages hold for each bracket (some 60 in a post).
+constexpr std::size_t kBytesPerBracket = 32;
 
 bool isJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -159,7 +161,14 @@ std::optional<ManifestPages> findManifestPages(std::string_view text, std::size_
     // The brackets of the rest of the text, found in parts, one a thread.
     const std::vector<std::size_t> starts =
         partStarts(text, open + 1, std::clamp<std::size_t>((text.size() - open) / kTextPerScanThread, 1, threads));
+    // Their room taken here, from one heap: grown on each thread, a vector moves the
+    // brackets and grows the thread's heap a page at a time (a call to the system
+    // each, which the threads wait for each other on).
     std::vector<std::vector<std::size_t>> brackets(starts.size());
+    for (std::size_t k = 0; k < starts.size(); ++k) {
+        const std::size_t end = k + 1 < starts.size() ? starts[k + 1] : text.size();
+        brackets[k].reserve((end - starts[k]) / kBytesPerBracket);
+    }
     std::vector<char> scanned(starts.size(), 0);
     runOnThreads(starts.size(), [&](std::size_t k) {
         const std::size_t end = k + 1 < starts.size() ? starts[k + 1] : text.size();
