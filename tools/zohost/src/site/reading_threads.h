@@ -1,5 +1,6 @@
 // The threads the site reader spreads a large manifest's pages over. The plug-in
-// never runs on them: they only read the manifest's tree and check texts.
+// never runs on them: they parse and check the manifest's texts and make the host's
+// page objects, which join the site once all are read.
 #pragma once
 
 #include <cstddef>

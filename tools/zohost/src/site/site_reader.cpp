@@ -47,9 +47,9 @@ const JsonValue& listMember(JsonFields& fields, const char* key) {
     return value;
 }
 
-// Pages are read on threads when three or more may run: on two, the one reading and
-// the one making the host's pages take longer than one thread doing both (the
-// texts made twice, and moved from one processor's cache to the other's).
+// Pages are read on threads when three or more may run: on two they were read no
+// faster than on one, when the host's pages were still made on one thread (not
+// measured again since they are made on the reading threads).
 constexpr std::size_t kFewestPageThreads = 3;
 
 // What the revision block of a page holds: a number for making it and for each of
