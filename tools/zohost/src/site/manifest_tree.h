@@ -30,9 +30,9 @@ private:
 
 // A part of the manifest's text that is one JSON value (an element of its pages
 // list), parsed apart on the thread that reads it, into an arena the next part
-// reuses. With textRefused over every part and a parse of each, what the rest of the
-// text parses to and what the parts parse to, the whole text is refused by
-// ManifestTree exactly when one of them is (the words are ManifestTree's to give).
+// reuses. Where the text is cut into such parts and a rest (findManifestPages),
+// ManifestTree refuses the whole text exactly when the parser or textRefused refuses
+// the rest or one of the parts; the words are then ManifestTree's to give.
 class ManifestPartTree {
 public:
     ManifestPartTree();

@@ -29,9 +29,9 @@ public:
     PageValues(std::string_view text, const std::vector<TextRange>& elements, std::size_t threads);
 
     std::size_t size() const;
-    // Before the pages first .. first + count - 1 are read on thread: the text of
-    // elements is checked (ManifestPartTree::textRefused) in one scan of them all.
-    // Throws RefusedPageText.
+    // Before the pages first .. first + count - 1 are read: the text of elements is
+    // checked (ManifestPartTree::textRefused) in one scan of them all. Throws
+    // RefusedPageText.
     void beginBlock(std::size_t first, std::size_t count) const;
     // The value of page index, read on thread (elements are parsed: it lives until
     // the thread's next call). Throws RefusedPageText.
