@@ -148,4 +148,119 @@ TEST(SiteReaderThreads, NamesTheFirstFaultyPageAsTheReaderInTurnDoes) {
     CZoEngineer::destroyInstance();
 }
 
+// The threads parse each page's text apart from the rest of the manifest: texts
+// that a scan for the pages' bounds could take wrongly read as in turn.
+TEST(SiteReaderThreads, ReadsPagesWhoseTextsHoldBracketsQuotesAndEscapesAsInTurn) {
+    const struct {
+        const char* name;
+        std::string post;
+    } cases[] = {
+        {"brackets and braces in strings",
+         R"({ "kind": "post", "post-type": "n", "html": "x].html", "title": "] }, { [ ]" })"},
+        {"escaped quotes and backslashes",
+         R"({ "kind": "post", "post-type": "n", "html": "x.html", "title": "a \" }, \\\" ] \\", "content": "<p>\\</p>" })"},
+        {"a string ending in an escaped backslash",
+         R"({ "kind": "post", "post-type": "n", "html": "x.html", "title": "\\\\" })"},
+        {"escapes of brackets and of a pair",
+         R"({ "kind": "post", "post-type": "n", "html": "x.html", "title": "\u005D\u007D\"\ud83d\ude00\/" })"},
+        {"nested lists and objects",
+         R"({ "kind": "post", "post-type": "n", "html": "x.html", "taxonomies": { "t": [ "a]", "[b", "}" ] } })"},
+        {"no white space, and line breaks in it",
+         "{\"kind\":\"post\",\"post-type\":\"n\",\r\n\"html\":\"x.html\"\t,\"title\":\"t\"}"},
+    };
+    for (const auto& c : cases) {
+        for (const int at : {0, 777, kPosts - 1}) {
+            const fs::path folder = siteFolder(manifest(at, c.post));
+            const Read inTurn = readAs(folder, kInTurn);
+            const Read onThreads = readAs(folder, kOnThreads);
+            ASSERT_EQ(inTurn.fault, "") << c.name;
+            ASSERT_EQ(onThreads.fault, "") << c.name;
+            ASSERT_EQ(onThreads.site->pages.size(), inTurn.site->pages.size()) << c.name;
+            for (std::size_t i = 0; i < inTurn.site->pages.size(); ++i)
+                ASSERT_EQ(describe(onThreads.site->pages[i]), describe(inTurn.site->pages[i])) << c.name << ", page " << i;
+        }
+    }
+    CZoEngineer::destroyInstance();
+}
+
+// A page's text that JSON refuses, late in the manifest, or a fault of the rest: the
+// message of the manifest parsed whole, which stands before any field's fault.
+TEST(SiteReaderThreads, GivesTheWholeManifestsMessageForTextJsonRefuses) {
+    const std::string post = R"({ "kind": "post", "post-type": "n", "html": "x.html", "title": "T" })";
+    const auto at = [&](const std::string& from, const std::string& to) {
+        std::string text = manifest(1400, post);
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    std::string nul = at("\"T\"", "\"T\"");
+    nul.insert(nul.find("\"T\"") + 2, 1, '\0');
+    const struct {
+        const char* name;
+        std::string text;
+        const char* expected;
+    } cases[] = {
+        {"a syntax error", at("\"title\": \"T\"", "\"title\": "), "not valid JSON"},
+        {"ill-formed UTF-8", at("\"T\"", "\"\xC3\x28\""), "ill-formed UTF-8"},
+        {"a member given twice", at("\"title\": \"T\"", "\"title\": \"T\", \"title\": \"U\""),
+         "the member \"title\" is given twice"},
+        {"an escaped low surrogate alone", at("\"T\"", "\"\\udc00\""), "must follow U+D800..U+DBFF"},
+        {"a NUL", nul, "control character U+0000 (NUL) must be escaped"},
+        {"a line break in a string", at("\"T\"", "\"T\nU\""), "not valid JSON"},
+        {"a number too large", at("\"title\": \"T\"", "\"title\": 1e999"), "number overflow"},
+        {"and a fault of a field before the pages", at("\"title\": \"T\"", "\"title\": ").replace(0, 1, "{ \"name\": 5,"),
+         "not valid JSON"},
+        {"a fault after the pages", manifest().replace(manifest().rfind('}'), 1, ", \"current\": }"), "not valid JSON"},
+        {"the pages given twice", manifest().replace(manifest().rfind('}'), 1, ", \"pages\": [] }"),
+         "the member \"pages\" is given twice"},
+    };
+    for (const auto& c : cases) {
+        const fs::path folder = siteFolder(c.text);
+        const Read inTurn = readAs(folder, kInTurn);
+        EXPECT_NE(inTurn.fault.find(c.expected), std::string::npos) << c.name << ": " << inTurn.fault;
+        EXPECT_EQ(readAs(folder, kOnThreads).fault, inTurn.fault) << c.name;
+    }
+    CZoEngineer::destroyInstance();
+}
+
+// Manifests whose pages the scan does not find as a list of objects are read whole,
+// with the same site or message.
+TEST(SiteReaderThreads, ReadsManifestsWhosePagesTheScanDoesNotFindAsInTurn) {
+    const std::string text = manifest();
+    const auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string changed = text;
+        changed.replace(changed.find(from), from.size(), to);
+        return changed;
+    };
+    const std::size_t list = text.find('[', text.find("\"pages\""));
+    const std::string before = text.substr(1, text.find("\"pages\"") - 1);
+    const std::string pagesFirst = "{ \"pages\": " + text.substr(list, text.rfind(']') + 1 - list) + ", " +
+                                   before.substr(0, before.rfind(',')) + " }";
+    const struct {
+        const char* name;
+        std::string text;
+        const char* expected;  // "" for a site read
+    } cases[] = {
+        {"the member's name escaped", replaced("\"pages\"", "\"pag\\u0065s\""), ""},
+        {"pages first", pagesFirst, ""},
+        {"an element that is no object", replaced("{ \"kind\": \"list\"", "7, { \"kind\": \"list\""),
+         "pages[0] must be an object"},
+        {"pages that are no list", replaced("\"pages\": [", "\"pages\": { \"a\": ["), "not valid JSON"},
+    };
+    for (const auto& c : cases) {
+        const fs::path folder = siteFolder(c.text);
+        const Read inTurn = readAs(folder, kInTurn);
+        const Read onThreads = readAs(folder, kOnThreads);
+        if (*c.expected) {
+            EXPECT_NE(inTurn.fault.find(c.expected), std::string::npos) << c.name << ": " << inTurn.fault;
+        } else {
+            ASSERT_EQ(inTurn.fault, "") << c.name;
+            ASSERT_EQ(onThreads.fault, "") << c.name;
+            ASSERT_EQ(onThreads.site->pages.size(), inTurn.site->pages.size()) << c.name;
+            EXPECT_EQ(describe(onThreads.site->pages.back()), describe(inTurn.site->pages.back())) << c.name;
+        }
+        EXPECT_EQ(onThreads.fault, inTurn.fault) << c.name;
+    }
+    CZoEngineer::destroyInstance();
+}
+
 }  // namespace

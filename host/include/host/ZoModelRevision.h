@@ -14,6 +14,31 @@
 class CZoModelRevision {
 public:
     static unsigned long long current();
-    // Moves the number on and answers the new number.
+    // Moves the number on and answers the new number (the next of this thread's
+    // open CZoRevisionBlock, while it has one left).
     static unsigned long long advance();
+};
+
+// Numbers of the revision reserved in one step for the objects one thread makes (a
+// reader making thousands of pages on several threads, which would otherwise all
+// move one shared number on, and wait for each other to). While the block is open,
+// advance() on its thread answers its numbers in turn, then, once they are used up,
+// moves the shared number on as before. Every number it answers is above every
+// revision before the block was opened and not above the revision just after it:
+// current() is past them all at once.
+//
+// So while any block is open, current() stands for changes not yet made: nothing may
+// derive from the model or pass over a page list (nor keep what it derived with the
+// revision) until every block is closed. The objects made in a block are handed to
+// the thread that owns the model once the block is closed; what that thread changes
+// then (adding them to a page list) is stamped above all of them.
+//
+// One block a thread at a time: a block opened while another is open on the same
+// thread ends the other (its numbers left are never answered).
+class CZoRevisionBlock {
+public:
+    explicit CZoRevisionBlock(unsigned long long count);
+    CZoRevisionBlock(const CZoRevisionBlock&) = delete;
+    CZoRevisionBlock& operator=(const CZoRevisionBlock&) = delete;
+    ~CZoRevisionBlock();
 };

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "site/manifest_scan.h"
 #include "site/site_error.h"
 
 #include <algorithm>
@@ -138,27 +139,9 @@ private:
     std::deque<std::string> m_decoded;  // grows without moving its strings
 };
 
-// The closing quote of the string that opens at open (the text's size when none),
-// found with memchr: most of a manifest's bytes lie in strings. escaped tells whether
-// the string holds an escape.
-std::size_t closingQuote(const std::string& text, std::size_t open, bool& escaped) {
-    const char* const data = text.data();
-    const std::size_t size = text.size();
-    std::size_t i = open + 1;
-    while (i < size) {
-        const auto* quote = static_cast<const char*>(std::memchr(data + i, '"', size - i));
-        const std::size_t end = quote ? static_cast<std::size_t>(quote - data) : size;
-        const auto* backslash = static_cast<const char*>(std::memchr(data + i, '\\', end - i));
-        if (!backslash) return end;
-        escaped = true;
-        i = static_cast<std::size_t>(backslash - data) + 2;  // past the escaped character
-    }
-    return size;
-}
-
 }  // namespace
 
-std::size_t firstDuplicateKey(const std::string& text, std::string& key) {
+std::size_t firstDuplicateKey(std::string_view text, std::string& key) {
     // One entry per open object, kept for reuse when the object closes: the manifest
     // opens an object per post, and each would otherwise allocate its keys' storage.
     std::vector<OpenObjectKeys> objects;
@@ -176,7 +159,7 @@ std::size_t firstDuplicateKey(const std::string& text, std::string& key) {
             std::string_view name(text.data() + start + 1, i - start - 1);
             std::string decoded;
             if (escaped) {
-                decoded = nlohmann::json::parse(text.substr(start, i + 1 - start)).get<std::string>();
+                decoded = nlohmann::json::parse(std::string(text.substr(start, i + 1 - start))).get<std::string>();
                 name = decoded;
             }
             if (!objects[openObjects - 1].insert(name, escaped)) {

@@ -65,6 +65,6 @@ private:
 // two. The offset of the first key that repeats one of its object's keys (its
 // decoded name in key), npos for none. Meant for well-formed JSON; another text gets
 // an answer of no use (or an exception), never a read outside it.
-std::size_t firstDuplicateKey(const std::string& text, std::string& key);
+std::size_t firstDuplicateKey(std::string_view text, std::string& key);
 
 }  // namespace zohost

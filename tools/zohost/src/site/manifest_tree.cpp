@@ -17,13 +17,17 @@ namespace {
 
 // Large chunks: a manifest of 10^5 posts takes tens of megabytes.
 constexpr std::size_t kArenaChunk = 1 << 20;
+// A page's element takes a few hundred bytes of tree; its arena starts in a buffer of
+// its own, which every parse reuses (a larger element takes chunks of the heap).
+constexpr std::size_t kPartArenaBuffer = 64 << 10;
+constexpr std::size_t kPartArenaChunk = 64 << 10;
 // The text's UTF-8 is checked beforehand, in one pass: faster than the parser's check
 // of each string, and it sees the same faults (bytes outside strings are no JSON).
 constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag;
 // A manifest this large is scanned on a thread of its own while it is parsed.
 constexpr std::size_t kScanApart = 1 << 20;
 
-bool hex4(const std::string& text, std::size_t at, unsigned& value) {
+bool hex4(std::string_view text, std::size_t at, unsigned& value) {
     if (at + 4 > text.size()) return false;
     value = 0;
     for (std::size_t i = at; i < at + 4; ++i) {
@@ -39,9 +43,9 @@ bool hex4(const std::string& text, std::size_t at, unsigned& value) {
 // ("\uDC00" alone) and makes a string that is no UTF-8; JSON's rule refuses it. Every
 // backslash of a well-formed text starts an escape, so a scan from one to the next
 // sees each escape as the parser does.
-bool hasLoneLowSurrogate(const std::string& text) {
-    std::size_t pairEnd = std::string::npos;  // just past the last escaped high surrogate
-    for (std::size_t i = text.find('\\'); i != std::string::npos && i + 1 < text.size(); i = text.find('\\', i)) {
+bool hasLoneLowSurrogate(std::string_view text) {
+    std::size_t pairEnd = std::string_view::npos;  // just past the last escaped high surrogate
+    for (std::size_t i = text.find('\\'); i != std::string_view::npos && i + 1 < text.size(); i = text.find('\\', i)) {
         unsigned unit = 0;
         if (text[i + 1] != 'u' || !hex4(text, i + 2, unit)) {
             i += 2;
@@ -154,6 +158,22 @@ ManifestTree::ManifestTree(const std::string& text, const std::string& label)
     if (duplicate != std::string::npos)
         throw SiteError(label, lineOfOffset(text, duplicate),
                         "the member \"" + key + "\" is given twice in one object (only one may stand)");
+}
+
+bool ManifestPartTree::textRefused(std::string_view text) {
+    std::string key;
+    return text.find('\0') != std::string_view::npos || firstIllFormedUtf8(text) != std::string_view::npos ||
+           hasLoneLowSurrogate(text) || firstDuplicateKey(text, key) != std::string_view::npos;
+}
+
+ManifestPartTree::ManifestPartTree()
+    : m_buffer(kPartArenaBuffer), m_arena(m_buffer.data(), m_buffer.size(), kPartArenaChunk), m_document(&m_arena) {}
+
+const JsonValue* ManifestPartTree::parse(std::string_view text) {
+    m_document.SetNull();
+    m_arena.Clear();
+    m_document.Parse<kParseFlags>(text.data(), text.size());
+    return m_document.HasParseError() ? nullptr : &m_document;
 }
 
 }  // namespace zohost

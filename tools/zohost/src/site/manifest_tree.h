@@ -5,6 +5,8 @@
 #include <rapidjson/document.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "site/json_fields.h"
 
@@ -22,6 +24,31 @@ public:
     const JsonValue& root() const { return m_document; }
 
 private:
+    rapidjson::MemoryPoolAllocator<> m_arena;
+    rapidjson::Document m_document;
+};
+
+// A part of the manifest's text that is one JSON value (an element of its pages
+// list), parsed apart on the thread that reads it, into an arena the next part
+// reuses. Where the text is cut into such parts and a rest (findManifestPages),
+// ManifestTree refuses the whole text exactly when the parser or textRefused refuses
+// the rest or one of the parts; the words are then ManifestTree's to give.
+class ManifestPartTree {
+public:
+    ManifestPartTree();
+    ManifestPartTree(const ManifestPartTree&) = delete;
+    ManifestPartTree& operator=(const ManifestPartTree&) = delete;
+
+    // True when text (values one after the other, with what stands between them)
+    // holds what ManifestTree refuses besides the parser's syntax: a NUL, ill-formed
+    // UTF-8, an escaped low surrogate alone, a member given twice.
+    static bool textRefused(std::string_view text);
+    // The value text holds, null when the parser refuses it; it lives until the next
+    // parse.
+    const JsonValue* parse(std::string_view text);
+
+private:
+    std::vector<char> m_buffer;
     rapidjson::MemoryPoolAllocator<> m_arena;
     rapidjson::Document m_document;
 };

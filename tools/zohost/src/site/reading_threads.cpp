@@ -15,7 +15,7 @@
 namespace zohost {
 
 namespace {
-constexpr std::size_t kMostThreads = 8;
+constexpr std::size_t kMostThreads = 12;
 }
 
 std::size_t readingThreadsAvailable() {
@@ -46,71 +46,31 @@ void runOnThreads(std::size_t count, const std::function<void(std::size_t)>& wor
     for (std::thread& t : threads) t.join();
 }
 
-bool runBlocksInOrder(const BlocksInOrder& work) {
+bool runBlocksOnThreads(const BlocksOnThreads& work) {
     std::atomic<std::size_t> nextBlock{0};
     std::atomic<bool> failed{false};
     std::mutex mutex;
     std::condition_variable changed;
-    // Under mutex:
-    std::vector<char> isRead(work.blocks, 0);
-    std::size_t readCount = 0;
-    bool allTaken = false;
-
-    const auto tell = [&](auto change) {
-        {
-            const std::lock_guard<std::mutex> lock(mutex);
-            change();
-        }
-        changed.notify_all();
-    };
-    // Reads the next block nobody has taken; false when none is left or one failed.
-    const auto readNext = [&](std::size_t thread) {
-        const std::size_t block = nextBlock.fetch_add(1);
-        if (block >= work.blocks || failed) return false;
-        try {
-            work.read(thread, block);
-        } catch (...) {
-            failed = true;
-        }
-        tell([&] {
-            isRead[block] = 1;
-            ++readCount;
-        });
-        return !failed;
-    };
-    const auto waitFor = [&](auto done) {
-        std::unique_lock<std::mutex> lock(mutex);
-        changed.wait(lock, [&] { return failed || done(); });
-        return !failed;
-    };
+    std::size_t readCount = 0;  // under mutex
 
     runOnThreads(work.threads, [&](std::size_t thread) {
-        if (thread > 0) {
-            while (readNext(thread)) {
+        for (std::size_t block = nextBlock.fetch_add(1); block < work.blocks && !failed; block = nextBlock.fetch_add(1)) {
+            try {
+                work.read(thread, block);
+            } catch (...) {
+                failed = true;
             }
-            if (waitFor([&] { return readCount == work.blocks; })) work.allRead(thread);
-            if (waitFor([&] { return allTaken; })) work.allTaken(thread);
-            return;
-        }
-        try {
-            for (std::size_t block = 0; block < work.blocks && !failed; ++block) {
-                std::unique_lock<std::mutex> lock(mutex);
-                while (!isRead[block] && !failed) {
-                    if (nextBlock.load() <= block) {
-                        lock.unlock();
-                        readNext(0);
-                        lock.lock();
-                    } else {
-                        changed.wait(lock);
-                    }
-                }
-                lock.unlock();
-                if (!failed) work.take(block);
+            {
+                const std::lock_guard<std::mutex> lock(mutex);
+                ++readCount;
             }
-        } catch (...) {
-            failed = true;
+            changed.notify_all();
         }
-        tell([&] { allTaken = true; });
+        if (thread == 0) return;
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [&] { return failed || readCount == work.blocks; });
+        lock.unlock();
+        if (!failed) work.allRead(thread);
     });
     return !failed;
 }

@@ -10,19 +10,22 @@
 #include <set>
 
 #include "host/ZoEngineer.h"
+#include "host/ZoModelRevision.h"
 #include "host/address_sanitizer.h"
 #include "host/ZoPage.h"
-#include "site/heap_warmer.h"
 #include "site/json_fields.h"
+#include "site/manifest_scan.h"
 #include "site/manifest_tree.h"
 #include "manage/IdentifierRule.h"
 #include "site/page_names.h"
+#include "site/page_values.h"
 #include "site/reading_threads.h"
 #include "site/site_date.h"
 #include "site/site_error.h"
 #include "site/site_files.h"
 #include "site/site_names.h"
 #include "site/site_paths.h"
+#include "site/thread_heap.h"
 #include "site/xhtml_reader.h"
 
 namespace zohost {
@@ -44,13 +47,18 @@ const JsonValue& listMember(JsonFields& fields, const char* key) {
     return value;
 }
 
-// Pages are read on threads when three or more may run: on two, the one reading and
-// the one making the host's pages take longer than one thread doing both (the
-// texts made twice, and moved from one processor's cache to the other's).
+// Pages are read on threads when three or more may run: on two they were read no
+// faster than on one, when the host's pages were still made on one thread (not
+// measured again since they are made on the reading threads).
 constexpr std::size_t kFewestPageThreads = 3;
 
-// What of the memory the host's pages take is warmed, for each byte of the manifest
-// that describes them: more is not used, and stays in the process.
+// What the revision block of a page holds: a number for making it and for each of
+// its setters, and its taxonomies' (more are taken from the shared number).
+constexpr std::size_t kRevisionsPerPage = 16;
+
+// What a reading thread's heap is grown by for the host's pages it makes, for each
+// byte of the manifest that describes them (more is not used, and stays in the
+// process).
 constexpr std::size_t kPageBytesPerManifestByte = 2;
 
 // What the manifest says of one page, read and checked, for the host's page.
@@ -71,12 +79,19 @@ public:
         : m_site(site), m_engineer(engineer), m_reading(reading), m_label(pathToUtf8(site.folder / kManifestName)) {}
 
     void read(const std::string& text) {
-        // The pages of a large manifest are made on this thread once read on others:
-        // the memory they take is touched while the manifest is parsed.
-        HeapWarmer warmer(m_reading.threads >= kFewestPageThreads ? kPageBytesPerManifestByte * text.size() : 0);
+        if (m_reading.threads >= kFewestPageThreads && readApart(text)) return;
         const ManifestTree manifest(text, m_label);
-        warmer.release();
-        JsonFields root(manifest.root(), "the manifest", m_label);
+        readRoot(manifest.root(), [&](const JsonValue& pages) {
+            PageValues values(pages);
+            if (!readPagesOnThreads(values, text.size())) readPagesInTurn(pages);
+        });
+    }
+
+private:
+    // The manifest's root object, its pages read by readPages (given the list).
+    template <typename ReadPages>
+    void readRoot(const JsonValue& rootValue, ReadPages readPages) {
+        JsonFields root(rootValue, "the manifest", m_label);
         m_site.name = root.text("name", pathToUtf8(m_site.folder.filename()));
         m_site.site.setWordPress(root.flag("wordpress"));
         m_site.site.setClassQuery(root.flag("class-query"));
@@ -85,8 +100,7 @@ public:
         for (rapidjson::SizeType i = 0; i < postTypes.Size(); ++i) readPostType(postTypes[i], indexed("post-types", i));
         const JsonValue& taxonomies = listMember(root, "taxonomies");
         for (rapidjson::SizeType i = 0; i < taxonomies.Size(); ++i) readTaxonomy(taxonomies[i], indexed("taxonomies", i));
-        const JsonValue& pages = listMember(root, "pages");
-        if (!readPagesOnThreads(pages)) readPagesInTurn(pages);
+        readPages(listMember(root, "pages"));
         buildPostLists();
         const std::string current = root.text("current");
         if (!current.empty()) {
@@ -99,7 +113,49 @@ public:
         root.finish();
     }
 
-private:
+    // A large manifest whose pages list the scan finds is parsed in parts: the rest
+    // here, each page's element on the thread that reads it. Its faults are those of
+    // the manifest parsed whole: a text the whole parse refuses gives that parse's
+    // message before any field's, as the whole parse stands first; a faulty page, the
+    // message of the pages read in turn. False, having changed nothing, where the
+    // manifest is to be read whole: no such list, too few pages for threads, or a
+    // rest the parser refuses.
+    bool readApart(const std::string& text) {
+        const std::optional<ManifestPages> pages = findManifestPages(text, m_reading.threads);
+        if (!pages || pageThreads(pages->elements.size()) < kFewestPageThreads) return false;
+        std::optional<ManifestTree> rest;
+        try {
+            rest.emplace(withPagesEmptied(text, *pages), m_label);
+        } catch (const SiteError&) {
+            return false;
+        }
+        bool textChecked = false;  // every part of the text parsed and checked
+        const auto readWhole = [&]() -> std::unique_ptr<ManifestTree> {
+            auto whole = std::make_unique<ManifestTree>(text, m_label);
+            textChecked = true;
+            return whole;
+        };
+        try {
+            readRoot(rest->root(), [&](const JsonValue&) {
+                PageValues values(text, pages->elements, pageThreads(pages->elements.size()));
+                if (readPagesOnThreads(values, text.size())) {
+                    textChecked = true;
+                    return;
+                }
+                const std::unique_ptr<ManifestTree> whole = readWhole();
+                readPagesInTurn(whole->root().FindMember("pages")->value);
+            });
+        } catch (const SiteError&) {
+            if (!textChecked) readWhole();
+            throw;
+        }
+        return true;
+    }
+
+    std::size_t pageThreads(std::size_t pages) const {
+        return std::min(m_reading.threads, pages / std::max<std::size_t>(m_reading.pagesPerThread, 1));
+    }
+
     void readTheme(const JsonValue& theme) {
         m_site.theme.name = m_site.name;
         if (theme.IsNull()) return;
@@ -220,15 +276,15 @@ private:
 
     // A large manifest's pages are read on several threads, in blocks, each thread
     // with its own store of contents and its own log of the names to compare across
-    // pages; this thread makes the host's pages of each block in turn (every change to
-    // the model moves one shared number on, which threads would contend for). The
-    // other threads then compare the names, a part each, and free what they read.
-    // Any fault, or a clash of names, and the pages are all read again in turn
-    // (false), so that the message is the one of the first faulty page, as a reader
-    // in turn gives it.
-    bool readPagesOnThreads(const JsonValue& pages) {
-        const std::size_t count = pages.Size();
-        const std::size_t threads = std::min(m_reading.threads, count / std::max<std::size_t>(m_reading.pagesPerThread, 1));
+    // pages, and each making the host's pages of its blocks with numbers of the model's
+    // revision reserved for the block (CZoRevisionBlock: nothing derives from the
+    // model while the site is read). The other threads then compare the names, a part
+    // each. The pages join the site here, in manifest order. Any fault, or a clash of
+    // names, and the pages are all read again in turn (false), so that the message is
+    // the one of the first faulty page, as a reader in turn gives it.
+    bool readPagesOnThreads(PageValues& pages, std::size_t manifestBytes) {
+        const std::size_t count = pages.size();
+        const std::size_t threads = pageThreads(count);
         if (threads < kFewestPageThreads) return false;
         std::vector<std::unique_ptr<PostContents>> contents;
         std::deque<PageNameLog> logs;  // not movable: its names' arena
@@ -237,46 +293,30 @@ private:
             logs.emplace_back(threads - 1);
         }
         constexpr std::size_t kBlock = 256;
-        // The entries in place (the site's list once every page is read), each block's
-        // fields apart until the block is taken.
+        // The entries in place (the site's list once every page is read).
         std::vector<SitePage> entries(count);
-        std::vector<std::vector<PageFields>> blocks((count + kBlock - 1) / kBlock);
         std::vector<std::unique_ptr<CZoPage>> made(count);
         std::atomic<bool> clash{false};
-        // What was read is freed by its reader (where it was allocated) once taken.
-        std::atomic<std::size_t> taken{0};
-        std::vector<std::vector<std::size_t>> toFree(threads);
-        const auto freeTaken = [&](std::size_t thread, std::size_t upTo) {
-            std::vector<std::size_t>& own = toFree[thread];
-            const auto kept = std::remove_if(own.begin(), own.end(), [&](std::size_t b) {
-                if (b >= upTo) return false;
-                std::vector<PageFields>().swap(blocks[b]);
-                return true;
-            });
-            own.erase(kept, own.end());
-        };
 
-        BlocksInOrder work;
+        BlocksOnThreads work;
         work.threads = threads;
-        work.blocks = blocks.size();
+        work.blocks = (count + kBlock - 1) / kBlock;
+        std::vector<char> heapGrown(threads, 0);
+        const std::size_t heapPerThread = kPageBytesPerManifestByte * manifestBytes / threads;
         work.read = [&](std::size_t thread, std::size_t b) {
-            if (thread > 0) freeTaken(thread, taken.load());
-            toFree[thread].push_back(b);
-            std::vector<PageFields>& block = blocks[b];
+            if (!heapGrown[thread]) {
+                growThreadHeap(heapPerThread);
+                heapGrown[thread] = 1;
+            }
             const std::size_t first = b * kBlock;
             const std::size_t size = std::min(count - first, kBlock);
-            block.reserve(size);
-            for (std::size_t i = 0; i < size; ++i) {
-                const auto at = static_cast<rapidjson::SizeType>(first + i);
-                block.push_back(
-                    readPage(pages[at], indexed("pages", first + i), entries[first + i], logs[thread], *contents[thread]));
+            pages.beginBlock(first, size);
+            const CZoRevisionBlock numbers(size * kRevisionsPerPage);
+            for (std::size_t i = first; i < first + size; ++i) {
+                PageFields fields = readPage(pages.at(thread, i), indexed("pages", i), entries[i], logs[thread],
+                                             *contents[thread]);
+                made[i] = makePage(entries[i].kind, fields);
             }
-        };
-        work.take = [&](std::size_t b) {
-            std::vector<PageFields>& block = blocks[b];
-            for (std::size_t i = 0; i < block.size(); ++i)
-                made[b * kBlock + i] = makePage(entries[b * kBlock + i].kind, block[i]);
-            taken = b + 1;
         };
         work.allRead = [&](std::size_t thread) {
             try {
@@ -285,9 +325,7 @@ private:
                 clash = true;  // out of memory: the pages are read again in turn
             }
         };
-        work.allTaken = [&](std::size_t thread) { freeTaken(thread, blocks.size()); };
-        if (!runBlocksInOrder(work) || clash) return false;
-
+        if (!runBlocksOnThreads(work) || clash) return false;
         for (std::size_t i = 0; i < count; ++i) entries[i].page = m_site.site.addPage(std::move(made[i]));
         m_site.pages = std::move(entries);
         for (auto& c : contents) m_site.threadContents.push_back(std::move(c));

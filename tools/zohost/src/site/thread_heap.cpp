@@ -1,56 +1,45 @@
-#include "site/heap_warmer.h"
+#include "site/thread_heap.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
-#include <system_error>
+#include <vector>
 
 #include "host/address_sanitizer.h"
 
 #if defined(__GLIBC__) && !defined(ZO_ASAN)
 #include <malloc.h>
-#define ZOHOST_WARMS_HEAP 1
+#define ZOHOST_GROWS_HEAP 1
 #endif
 
 namespace zohost {
 
-#if defined(ZOHOST_WARMS_HEAP)
+#if defined(ZOHOST_GROWS_HEAP)
 namespace {
 // Blocks below the size glibc maps on their own once told so: they come from the heap,
 // one after the other, and freed they stay there for small allocations to come.
 constexpr std::size_t kBlock = 16u << 20;
 constexpr std::size_t kMost = 256u << 20;
+// Below this a heap grows as it will: too few calls to the system to matter.
+constexpr std::size_t kFewestToGrow = 1u << 20;
 }  // namespace
 #endif
 
-HeapWarmer::HeapWarmer(std::size_t bytes) {
-#if defined(ZOHOST_WARMS_HEAP)
+void growThreadHeap(std::size_t bytes) {
+#if defined(ZOHOST_GROWS_HEAP)
     bytes = std::min(bytes, kMost);
-    if (bytes < kBlock) return;
-    // Kept in the heap: neither mapped apart nor given back to the system when freed.
+    if (bytes < kFewestToGrow) return;
     if (!mallopt(M_MMAP_THRESHOLD, static_cast<int>(2 * kBlock)) || !mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * kMost)))
         return;
+    std::vector<void*> blocks;
     for (std::size_t taken = 0; taken < bytes; taken += kBlock) {
-        void* block = std::malloc(kBlock);
+        void* block = std::malloc(std::min(kBlock, bytes - taken));
         if (!block) break;
-        m_blocks.push_back(block);
+        blocks.push_back(block);
     }
-    try {
-        m_thread = std::thread([this] {
-            for (void* block : m_blocks) std::memset(block, 0, kBlock);
-        });
-    } catch (const std::system_error&) {
-        release();
-    }
+    for (void* block : blocks) std::free(block);
 #else
     (void)bytes;
 #endif
-}
-
-void HeapWarmer::release() {
-    if (m_thread.joinable()) m_thread.join();
-    for (void* block : m_blocks) std::free(block);
-    m_blocks.clear();
 }
 
 }  // namespace zohost
