@@ -40,17 +40,14 @@ bool CZoTextConverter::load(const CString& path) {
 
 namespace {
 
-bool opensMarker(const std::u16string& text, std::size_t at) {
-    return text[at] == u'<' && at + 1 < text.size() && text[at + 1] == u'#';
-}
-
-// Appends to out where "<#" starts at a position in [from, to).
+// Appends to out where "<#" starts at a position in [from, to). The "#" is looked
+// for: markup holds a "<" in every tag, a "#" seldom.
 void collectOpenings(const std::u16string& text, std::size_t from, std::size_t to, std::vector<std::size_t>& out) {
-    to = std::min(to, text.size());
-    for (std::size_t at = from; at < to; ++at) {
-        at = text.find(u'<', at);
-        if (at == std::u16string::npos || at >= to) return;
-        if (opensMarker(text, at)) out.push_back(at);
+    const std::size_t hashesEnd = std::min(to, text.size()) + 1;
+    for (std::size_t at = from + 1; at < hashesEnd; ++at) {
+        at = CString::findUnit(text, u'#', at);
+        if (at == std::u16string::npos || at >= hashesEnd) return;
+        if (text[at - 1] == u'<') out.push_back(at - 1);
     }
 }
 

@@ -63,6 +63,24 @@ TEST(CStringSearch, FindAndReplaceAgreeWithTheStandardSearch) {
     }
 }
 
+// One unit searched by its bytes: units that share a byte with it, in either half
+// (U+2323 and U+23E0 with '#' U+0023; U+00E0 and U+30E0 with U+E000), stand beside it.
+TEST(CStringSearch, FindUnitAgreesWithTheStandardSearch) {
+    const char16_t units[] = {u'#', u'\u2323', u'\u2300', u'\u23E0', u'\uE000', u'\u00E0', u'\u30E0', u'\u0000', u'a'};
+    std::mt19937 random(23);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(units) - 1);
+    for (int round = 0; round < 3000; ++round) {
+        std::u16string text(std::uniform_int_distribution<std::size_t>(0, 200)(random), u'a');
+        for (char16_t& unit : text)
+            if (random() % 4 == 0) unit = units[pick(random)];
+        const char16_t wanted = units[pick(random)];
+        const std::size_t start = std::uniform_int_distribution<std::size_t>(0, text.size() + 1)(random);
+        ASSERT_EQ(CString::findUnit(text, wanted, start), text.find(wanted, start)) << "round " << round;
+        const int expected = start > text.size() ? -1 : static_cast<int>(text.find(wanted, start));
+        ASSERT_EQ(CString(text).Find(wanted, static_cast<int>(start)), expected) << "round " << round;
+    }
+}
+
 TEST(CStringSearch, EdgesOfTheText) {
     const std::u16string filler(100, u'a');
     struct Case {

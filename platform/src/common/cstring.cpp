@@ -2,6 +2,8 @@
 #include "platform/cstring.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <iterator>
 #include <string>
 
@@ -151,9 +153,29 @@ int CString::Find(const CString& what, int start) const {
     return pos == std::u16string::npos ? -1 : static_cast<int>(pos);
 }
 
+std::size_t CString::findUnit(std::u16string_view text, char16_t unit, std::size_t start) {
+    if (start >= text.size()) return std::u16string_view::npos;
+    if (text.size() - start < 32) return text.find(unit, start);
+    const bool highByte = unit >= 0x100;
+    // Which byte of a unit in memory holds its high half.
+    const std::size_t highAt = std::endian::native == std::endian::little ? 1 : 0;
+    const std::size_t byteAt = highByte ? highAt : 1 - highAt;
+    const auto byte = static_cast<unsigned char>(highByte ? unit >> 8 : unit & 0xFF);
+    const auto* const base = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t end = text.size() * 2;
+    for (std::size_t at = start * 2 + byteAt; at < end;) {
+        const void* hit = std::memchr(base + at, byte, end - at);
+        if (!hit) break;
+        const auto offset = static_cast<std::size_t>(static_cast<const unsigned char*>(hit) - base);
+        if (offset % 2 == byteAt && text[offset / 2] == unit) return offset / 2;
+        at = offset + 1;
+    }
+    return std::u16string_view::npos;
+}
+
 int CString::Find(char16_t ch, int start) const {
     if (start < 0 || static_cast<std::size_t>(start) > m_text.size()) return -1;
-    const auto pos = m_text.find(ch, static_cast<std::size_t>(start));
+    const auto pos = findUnit(m_text, ch, static_cast<std::size_t>(start));
     return pos == std::u16string::npos ? -1 : static_cast<int>(pos);
 }
 
