@@ -51,6 +51,10 @@ void collectOpenings(const std::u16string& text, std::size_t from, std::size_t t
     }
 }
 
+bool startsWithOpening(const std::u16string& marker) {
+    return marker.size() >= 2 && marker[0] == u'<' && marker[1] == u'#';
+}
+
 }  // namespace
 
 const std::vector<std::size_t>& CZoTextConverter::openings() {
@@ -80,7 +84,7 @@ bool CZoTextConverter::find(const CString& marker) {
     const std::u16string& text = m_text.str();
     const std::u16string& wanted = marker.str();
     int pos = -1;
-    if (wanted.size() >= 2 && wanted[0] == u'<' && wanted[1] == u'#') {
+    if (startsWithOpening(wanted)) {
         // Every occurrence starts at an opening: the first that holds the marker.
         for (const std::size_t at : openings())
             if (text.compare(at, wanted.size(), wanted) == 0) {
@@ -115,6 +119,23 @@ void CZoTextConverter::replace(const CString& value) {
 
 void CZoTextConverter::replaceAll(const CString& value) {
     if (m_marker.IsEmpty()) return;
-    if (m_text.Replace(m_marker, value) > 0) m_openingsKnown = false;
     m_position = -1;
+    const std::u16string& marker = m_marker.str();
+    if (!startsWithOpening(marker)) {
+        if (m_text.Replace(m_marker, value) > 0) m_openingsKnown = false;
+        return;
+    }
+    // Left to right, each occurrence after the one before, as CString::Replace goes.
+    std::u16string& text = m_text.str();
+    std::u16string out;
+    std::size_t from = 0;
+    for (const std::size_t at : openings()) {
+        if (at < from || text.compare(at, marker.size(), marker) != 0) continue;
+        out.append(text, from, at - from).append(value.str());
+        from = at + marker.size();
+    }
+    if (from == 0) return;
+    out.append(text, from, std::u16string::npos);
+    text = std::move(out);
+    m_openingsKnown = false;
 }

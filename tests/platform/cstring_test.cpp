@@ -118,6 +118,19 @@ TEST(CStringUtf8, AsciiRunsAndOtherUnitsMixed) {
         {std::u16string(1, u'\0') + u"z", std::string(1, '\0') + "z"},
     };
     for (const Case& c : cases) EXPECT_EQ(CString(std::u16string(c.text)).toUtf8(), c.expected);
+
+    // Long texts, the other units at every place of the runs the conversion looks at
+    // together: back from UTF-8 unchanged.
+    const std::u16string pieces[] = {u"a", u"<p>", u"\u007F", u"\u0080", u"\u00FF", u"\u0100", u"投", u"\U0001F600"};
+    std::mt19937 random(8);
+    for (int round = 0; round < 2000; ++round) {
+        std::u16string text;
+        for (int n = std::uniform_int_distribution<int>(0, 40)(random); n > 0; --n) {
+            const std::u16string& piece = pieces[random() % std::size(pieces)];
+            for (int repeat = random() % 3 == 0 ? 5 : 1; repeat > 0; --repeat) text += piece;
+        }
+        ASSERT_EQ(CString::fromUtf8(CString(text).toUtf8()).str(), text) << "round " << round;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -112,22 +113,28 @@ CString CString::fromCodePoint(char32_t codePoint) {
 std::string CString::toUtf8() const {
     std::string out;
     out.reserve(m_text.size());
-    for (std::size_t i = 0; i < m_text.size(); ++i) {
-        // Markup is mostly ASCII: a run of it is copied unit for byte in one go.
-        std::size_t run = i;
-        while (run < m_text.size() && m_text[run] < 0x80) ++run;
-        if (run > i) {
-            const std::size_t at = out.size();
-            out.resize(at + (run - i));
-            std::transform(m_text.begin() + static_cast<std::ptrdiff_t>(i), m_text.begin() + static_cast<std::ptrdiff_t>(run),
-                           out.begin() + static_cast<std::ptrdiff_t>(at), [](char16_t unit) { return static_cast<char>(unit); });
-            i = run - 1;
-            continue;
+    const char16_t* at = m_text.data();
+    const char16_t* const end = at + m_text.size();
+    while (at < end) {
+        // Markup is mostly ASCII: a run of it is found four units a step and copied
+        // unit for byte in one go.
+        const char16_t* run = at;
+        for (std::uint64_t four; end - run >= 4; run += 4) {
+            std::memcpy(&four, run, sizeof four);
+            if (four & 0xFF80FF80FF80FF80u) break;
         }
-        char32_t c = m_text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < m_text.size() && m_text[i + 1] >= 0xDC00 && m_text[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (m_text[i + 1] - 0xDC00);
-            ++i;
+        while (run < end && *run < 0x80) ++run;
+        if (run > at) {
+            const std::size_t from = out.size();
+            out.resize(from + static_cast<std::size_t>(run - at));
+            std::transform(at, run, out.begin() + static_cast<std::ptrdiff_t>(from),
+                           [](char16_t unit) { return static_cast<char>(unit); });
+            at = run;
+            if (at == end) break;
+        }
+        char32_t c = *at++;
+        if (c >= 0xD800 && c <= 0xDBFF && at < end && *at >= 0xDC00 && *at <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (*at++ - 0xDC00);
         } else if (c >= 0xD800 && c <= 0xDFFF) {
             c = 0xFFFD;
         }
