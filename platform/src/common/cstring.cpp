@@ -39,22 +39,24 @@ std::size_t findText(const std::u16string& text, const std::u16string& what, std
     return std::u16string::npos;
 }
 
-void appendUtf8(std::string& out, char32_t cp) {
+// Writes the UTF-8 form of cp at to; answers the place after it.
+char* writeUtf8(char* to, char32_t cp) {
     if (cp < 0x80) {
-        out += static_cast<char>(cp);
+        *to++ = static_cast<char>(cp);
     } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *to++ = static_cast<char>(0xC0 | (cp >> 6));
+        *to++ = static_cast<char>(0x80 | (cp & 0x3F));
     } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *to++ = static_cast<char>(0xE0 | (cp >> 12));
+        *to++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *to++ = static_cast<char>(0x80 | (cp & 0x3F));
     } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *to++ = static_cast<char>(0xF0 | (cp >> 18));
+        *to++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        *to++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *to++ = static_cast<char>(0x80 | (cp & 0x3F));
     }
+    return to;
 }
 
 void appendUtf16(std::u16string& out, char32_t cp) {
@@ -110,36 +112,59 @@ CString CString::fromCodePoint(char32_t codePoint) {
     return CString(std::move(out));
 }
 
+namespace {
+
+// The low bytes of four units of ASCII read as one number: the four bytes of their
+// UTF-8 form in memory order.
+std::uint32_t asciiBytes(std::uint64_t four) {
+    if constexpr (std::endian::native == std::endian::little) {
+        return static_cast<std::uint32_t>((four & 0xFF) | ((four >> 8) & 0xFF00) | ((four >> 16) & 0xFF0000) |
+                                          ((four >> 24) & 0xFF000000));
+    } else {
+        return static_cast<std::uint32_t>(((four >> 24) & 0xFF000000) | ((four >> 16) & 0xFF0000) |
+                                          ((four >> 8) & 0xFF00) | (four & 0xFF));
+    }
+}
+
+}  // namespace
+
 std::string CString::toUtf8() const {
-    std::string out;
-    out.reserve(m_text.size());
     const char16_t* at = m_text.data();
     const char16_t* const end = at + m_text.size();
+    // Written through a pointer with room kept for a byte a unit still to come, and
+    // grown only at the units that take more than one byte.
+    std::string out(m_text.size() + m_text.size() / 4 + 8, '\0');
+    char* to = out.data();
     while (at < end) {
-        // Markup is mostly ASCII: a run of it is found four units a step and copied
-        // unit for byte in one go.
-        const char16_t* run = at;
-        for (std::uint64_t four; end - run >= 4; run += 4) {
-            std::memcpy(&four, run, sizeof four);
-            if (four & 0xFF80FF80FF80FF80u) break;
-        }
-        while (run < end && *run < 0x80) ++run;
-        if (run > at) {
-            const std::size_t from = out.size();
-            out.resize(from + static_cast<std::size_t>(run - at));
-            std::transform(at, run, out.begin() + static_cast<std::ptrdiff_t>(from),
-                           [](char16_t unit) { return static_cast<char>(unit); });
-            at = run;
-            if (at == end) break;
+        // Markup is mostly ASCII: four units at a time while they are.
+        std::uint64_t four;
+        if (end - at >= 4 && (std::memcpy(&four, at, sizeof four), (four & 0xFF80FF80FF80FF80u) == 0)) {
+            const std::uint32_t bytes = asciiBytes(four);
+            std::memcpy(to, &bytes, sizeof bytes);
+            to += 4;
+            at += 4;
+            continue;
         }
         char32_t c = *at++;
+        if (c < 0x80) {
+            *to++ = static_cast<char>(c);
+            continue;
+        }
+        // At most four bytes for at most two units: two more than the room kept.
+        const std::size_t written = static_cast<std::size_t>(to - out.data());
+        const std::size_t needed = written + static_cast<std::size_t>(end - at) + 3;
+        if (needed > out.size()) {
+            out.resize(std::max(needed, out.size() * 2));
+            to = out.data() + written;
+        }
         if (c >= 0xD800 && c <= 0xDBFF && at < end && *at >= 0xDC00 && *at <= 0xDFFF) {
             c = 0x10000 + ((c - 0xD800) << 10) + (*at++ - 0xDC00);
         } else if (c >= 0xD800 && c <= 0xDFFF) {
             c = 0xFFFD;
         }
-        appendUtf8(out, c);
+        to = writeUtf8(to, c);
     }
+    out.resize(static_cast<std::size_t>(to - out.data()));
     return out;
 }
 
