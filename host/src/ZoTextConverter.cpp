@@ -38,6 +38,15 @@ bool CZoTextConverter::load(const CString& path) {
     return true;
 }
 
+CString CZoTextConverter::takeText() {
+    CString text = std::move(m_text);
+    m_text.Empty();
+    m_marker.Empty();
+    m_position = -1;
+    m_openingsKnown = false;
+    return text;
+}
+
 namespace {
 
 // Appends to out where "<#" starts at a position in [from, to). The "#" is looked

@@ -163,8 +163,12 @@ Document::~Document() = default;
 
 Element* Document::createElement(const CString& tag) {
     // Pages use a handful of names many times over: one copy of each per document.
-    const CString& name = *m_tagNames.insert(tag).first;
-    return m_elements.create(this, &name);
+    const std::u16string& text = tag.str();
+    const std::size_t slot =
+        (text.size() + (text.empty() ? 0 : text.front() + 3u * text.back())) % kRecentTagSlots;
+    const CString* name = m_recentTags[slot];
+    if (!name || !(*name == tag)) name = m_recentTags[slot] = &*m_tagNames.insert(tag).first;
+    return m_elements.create(this, name);
 }
 
 Text* Document::createTextNode(const CString& data) { return m_texts.create(this, data); }

@@ -216,9 +216,12 @@ void PostListPreview::addContent(dom::Node* node, CZoPage* page, CErrorInfo* err
         return;
     }
 
-    CZoEngineer* engineer = CZoEngineer::getInstance();
-    const CZoPartTemplate* contentTemplate = engineer ? engineer->getPartTemplate(u"entry-content") : nullptr;
-    CZoPart* child = contentTemplate ? contentTemplate->createPart(&m_part) : nullptr;
+    if (!m_contentTemplateKnown) {
+        CZoEngineer* engineer = CZoEngineer::getInstance();
+        m_contentTemplate = engineer ? engineer->getPartTemplate(u"entry-content") : nullptr;
+        m_contentTemplateKnown = true;
+    }
+    CZoPart* child = m_contentTemplate ? m_contentTemplate->createPart(&m_part) : nullptr;
     if (!child || !node) {
         if (child) child->release();
         return;

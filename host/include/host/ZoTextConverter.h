@@ -22,6 +22,8 @@ public:
         m_openingsKnown = false;
     }
     const CString& getText() const { return m_text; }
+    // Hands the text out, leaving the converter empty with nothing remembered.
+    CString takeText();
 
     // True when the text holds marker; then remembers it and its first position.
     bool find(const CString& marker);

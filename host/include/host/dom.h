@@ -9,6 +9,8 @@
 // view does not grow the document. Freeing a document of any depth never recurses.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_set>
@@ -211,6 +213,10 @@ public:
 private:
     // Declared before the pools: the elements refer to these names.
     std::unordered_set<CString> m_tagNames;
+    // Names of m_tagNames met lately, in slots chosen by length and end units:
+    // comparing a name costs less than hashing it and looking it up.
+    static constexpr std::size_t kRecentTagSlots = 8;
+    std::array<const CString*, kRecentTagSlots> m_recentTags{};
     detail::NodePool<Element> m_elements;
     detail::NodePool<Text> m_texts;
     std::uint64_t m_serial;

@@ -2,6 +2,7 @@
 #include "output/part_root_classes.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,8 +57,16 @@ bool isAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' &
 // npos. A "?>" inside a string literal or a block comment does not end the code
 // (values typed by the user stand in string literals); one in a line comment does.
 std::size_t phpEnd(const std::u16string& code, std::size_t at) {
+    // The units the scan stops at; PHP code is mostly other text.
+    static constexpr auto stops = [] {
+        std::array<bool, 128> table{};
+        for (const char16_t c : u"?'\"/#") table[c] = true;
+        table[0] = false;
+        return table;
+    }();
     for (std::size_t i = at + 2; i < code.size(); ++i) {
         const char16_t c = code[i];
+        if (c < stops.size() && !stops[c]) continue;
         if (c == u'?' && i + 1 < code.size() && code[i + 1] == u'>') return i + 2;
         if (c == u'\'' || c == u'"') {
             for (++i; i < code.size() && code[i] != c; ++i)
