@@ -157,9 +157,7 @@ void PostListPreview::addFooterItems(dom::Element* footer, CZoPage* page) {
     const CZoPost* post = dynamic_cast<const CZoPost*>(page);
     CZoEngineer* engineer = CZoEngineer::getInstance();
     if (!post || !engineer) return;
-    std::map<CString, CString> taxonomies;
-    post->getTaxonomyMap(taxonomies);
-    for (const auto& [identifier, values] : taxonomies) {
+    for (const auto& [identifier, values] : post->taxonomies()) {
         const CZoTaxonomy* taxonomy = engineer->getTaxonomy(identifier);
         if (!taxonomy) continue;
         addSeparator(footer);
