@@ -150,7 +150,8 @@ std::string CString::toUtf8() const {
             *to++ = static_cast<char>(c);
             continue;
         }
-        // At most four bytes for at most two units: two more than the room kept.
+        // c takes three bytes, or four with the unit after it (one of the rest, each
+        // of which is owed a byte): room for the rest and three more.
         const std::size_t written = static_cast<std::size_t>(to - out.data());
         const std::size_t needed = written + static_cast<std::size_t>(end - at) + 3;
         if (needed > out.size()) {
