@@ -145,6 +145,9 @@ public:
     // "<tag a="v" b="w">" with attribute values escaped; getEndTag gives "</tag>".
     CString getStartTag() const;
     CString getEndTag() const;
+    // The same, appended to out (markup writers make no text of their own per tag).
+    void appendStartTag(std::u16string& out) const;
+    void appendEndTag(std::u16string& out) const;
 
     // A part top is the root of a part's view inside another part's view.
     void setPartTop(bool partTop) { m_partTop = partTop; }
@@ -227,6 +230,8 @@ private:
 // Escapes text for HTML content (&, <, >) or for a double-quoted attribute value (also ").
 CString escapeText(const CString& text);
 CString escapeAttribute(const CString& value);
+// escapeText's text appended to out.
+void appendEscapedText(std::u16string& out, const CString& text);
 
 // HTML's elements without content (img, br, hr, input, meta, link, area, base, col, wbr).
 bool isVoidElement(const CString& tag);
