@@ -120,20 +120,40 @@ bool Element::removeAttribute(const CString& name) {
     return true;
 }
 
-CString Element::getStartTag() const {
-    CString out = u"<" + *m_tag;
+namespace {
+void appendEscaped(std::u16string& out, const CString& text, bool attribute);
+}  // namespace
+
+void Element::appendStartTag(std::u16string& out) const {
+    out += u'<';
+    out += m_tag->str();
     for (const auto& [key, value] : getAttributes()) {
-        out += u" ";
-        out += key;
+        out += u' ';
+        out += key.str();
         out += u"=\"";
-        out += escapeAttribute(value);
-        out += u"\"";
+        appendEscaped(out, value, true);
+        out += u'"';
     }
-    out += u">";
-    return out;
+    out += u'>';
 }
 
-CString Element::getEndTag() const { return u"</" + *m_tag + u">"; }
+void Element::appendEndTag(std::u16string& out) const {
+    out += u"</";
+    out += m_tag->str();
+    out += u'>';
+}
+
+CString Element::getStartTag() const {
+    std::u16string out;
+    appendStartTag(out);
+    return CString(std::move(out));
+}
+
+CString Element::getEndTag() const {
+    std::u16string out;
+    appendEndTag(out);
+    return CString(std::move(out));
+}
 
 Element* Element::getFirstChildElement() const {
     for (Node* n = getFirstChild(); n; n = n->getNextSibling())
@@ -163,8 +183,12 @@ Document::~Document() = default;
 
 Element* Document::createElement(const CString& tag) {
     // Pages use a handful of names many times over: one copy of each per document.
-    const CString& name = *m_tagNames.insert(tag).first;
-    return m_elements.create(this, &name);
+    const std::u16string& text = tag.str();
+    const std::size_t slot =
+        (text.size() + (text.empty() ? 0 : text.front() + 3u * text.back())) % kRecentTagSlots;
+    const CString* name = m_recentTags[slot];
+    if (!name || !(*name == tag)) name = m_recentTags[slot] = &*m_tagNames.insert(tag).first;
+    return m_elements.create(this, name);
 }
 
 Text* Document::createTextNode(const CString& data) { return m_texts.create(this, data); }
@@ -228,9 +252,7 @@ void Document::endEdit() {
 
 namespace {
 
-CString escape(const CString& text, bool attribute) {
-    std::u16string out;
-    out.reserve(text.str().size());
+void appendEscaped(std::u16string& out, const CString& text, bool attribute) {
     for (char16_t c : text.str()) {
         switch (c) {
             case u'&': out += u"&amp;"; break;
@@ -242,6 +264,12 @@ CString escape(const CString& text, bool attribute) {
             default: out += c;
         }
     }
+}
+
+CString escape(const CString& text, bool attribute) {
+    std::u16string out;
+    out.reserve(text.str().size());
+    appendEscaped(out, text, attribute);
     return CString(std::move(out));
 }
 
@@ -259,7 +287,7 @@ void serializeInto(std::u16string& out, const Node* node, bool withSelf) {
         Frame f = stack.back();
         stack.pop_back();
         if (const Text* t = f.node->asText()) {
-            out += escape(t->getData(), false).str();
+            appendEscaped(out, t->getData(), false);
             continue;
         }
         const Element* e = f.node->asElement();
@@ -268,10 +296,10 @@ void serializeInto(std::u16string& out, const Node* node, bool withSelf) {
             continue;
         }
         if (f.closing) {
-            out += e->getEndTag().str();
+            e->appendEndTag(out);
             continue;
         }
-        out += e->getStartTag().str();
+        e->appendStartTag(out);
         if (isVoidElement(e->getTagName()) && !e->hasChildNodes()) continue;
         stack.push_back({e, true});
         for (const Node* c = e->getLastChild(); c; c = c->getPreviousSibling()) stack.push_back({c, false});
@@ -281,6 +309,7 @@ void serializeInto(std::u16string& out, const Node* node, bool withSelf) {
 }  // namespace
 
 CString escapeText(const CString& text) { return escape(text, false); }
+void appendEscapedText(std::u16string& out, const CString& text) { appendEscaped(out, text, false); }
 CString escapeAttribute(const CString& value) { return escape(value, true); }
 
 CString serialize(const Node* node) {

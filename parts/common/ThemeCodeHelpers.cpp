@@ -73,17 +73,22 @@ CString sealed(const CString& text) {
 
 void unseal(CString& text) {
     const std::u16string& in = text.str();
-    if (in.find(kSeal) == std::u16string::npos) return;
+    std::size_t seal = CString::findUnit(in, kSeal);
+    if (seal == std::u16string::npos) return;
     std::u16string out;
     out.reserve(in.size());
-    for (std::size_t i = 0; i < in.size(); ++i) {
-        if (in[i] == kSeal && i + 1 < in.size() && (in[i + 1] == kSealedSeal || in[i + 1] == kSealedMarker)) {
-            if (in[i + 1] == kSealedSeal) out += kSeal; else out += u"<#";
-            ++i;
+    std::size_t from = 0;
+    for (; seal != std::u16string::npos; seal = CString::findUnit(in, kSeal, from)) {
+        out.append(in, from, seal - from);
+        from = seal + 1;
+        if (from < in.size() && (in[from] == kSealedSeal || in[from] == kSealedMarker)) {
+            if (in[from] == kSealedSeal) out += kSeal; else out += u"<#";
+            ++from;
         } else {
-            out += in[i];
+            out += kSeal;
         }
     }
+    out.append(in, from, std::u16string::npos);
     text = CString(std::move(out));
 }
 

@@ -14,6 +14,12 @@ bool appendField(CString& text, const char* directive, const std::tm& tm) {
     return true;
 }
 
+// value (0 to 99) in two digits, as strftime writes a month or a day.
+void appendTwoDigits(CString& text, int value) {
+    text += static_cast<char16_t>(u'0' + value / 10);
+    text += static_cast<char16_t>(u'0' + value % 10);
+}
+
 bool toLocalTime(std::time_t t, std::tm& tm) {
 #if defined(_WIN32)
     const std::tm* local = std::localtime(&t);  // one thread only: the shared buffer is fine
@@ -41,9 +47,12 @@ CString formatLocalDate(std::int64_t time) {
     CString text;
     if (!appendField(text, "%Y", tm)) return CString();
     text += u"年";
-    if (!appendField(text, "%m", tm)) return CString();
+    // The month and the day are written here: two digits each, as "%m" and "%d" give
+    // them, without two more calls of strftime for every date of every list.
+    if (tm.tm_mon < 0 || tm.tm_mon > 11 || tm.tm_mday < 1 || tm.tm_mday > 31) return CString();
+    appendTwoDigits(text, tm.tm_mon + 1);
     text += u"月";
-    if (!appendField(text, "%d", tm)) return CString();
+    appendTwoDigits(text, tm.tm_mday);
     text += u"日";
     return text.GetLength() <= 128 ? text : CString();
 }

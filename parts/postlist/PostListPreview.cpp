@@ -157,9 +157,7 @@ void PostListPreview::addFooterItems(dom::Element* footer, CZoPage* page) {
     const CZoPost* post = dynamic_cast<const CZoPost*>(page);
     CZoEngineer* engineer = CZoEngineer::getInstance();
     if (!post || !engineer) return;
-    std::map<CString, CString> taxonomies;
-    post->getTaxonomyMap(taxonomies);
-    for (const auto& [identifier, values] : taxonomies) {
+    for (const auto& [identifier, values] : post->taxonomies()) {
         const CZoTaxonomy* taxonomy = engineer->getTaxonomy(identifier);
         if (!taxonomy) continue;
         addSeparator(footer);
@@ -216,9 +214,12 @@ void PostListPreview::addContent(dom::Node* node, CZoPage* page, CErrorInfo* err
         return;
     }
 
-    CZoEngineer* engineer = CZoEngineer::getInstance();
-    const CZoPartTemplate* contentTemplate = engineer ? engineer->getPartTemplate(u"entry-content") : nullptr;
-    CZoPart* child = contentTemplate ? contentTemplate->createPart(&m_part) : nullptr;
+    if (!m_contentTemplateKnown) {
+        CZoEngineer* engineer = CZoEngineer::getInstance();
+        m_contentTemplate = engineer ? engineer->getPartTemplate(u"entry-content") : nullptr;
+        m_contentTemplateKnown = true;
+    }
+    CZoPart* child = m_contentTemplate ? m_contentTemplate->createPart(&m_part) : nullptr;
     if (!child || !node) {
         if (child) child->release();
         return;

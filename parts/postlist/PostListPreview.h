@@ -11,6 +11,7 @@ class CErrorInfo;
 class CZoPage;
 class CZoPageList;
 class CZoPartPostList;
+class CZoPartTemplate;
 struct PostListWorkingList;
 
 class PostListPreview {
@@ -38,4 +39,7 @@ private:
 
     CZoPartPostList& m_part;
     bool m_wordPress;
+    // The entry content parts' template, looked up for the first entry that asks.
+    const CZoPartTemplate* m_contentTemplate = nullptr;
+    bool m_contentTemplateKnown = false;
 };

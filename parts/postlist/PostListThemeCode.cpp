@@ -44,6 +44,14 @@ CString joinValues(const std::set<CString>& values) {
     return joined;
 }
 
+// The finished text of converter after code, unsealed; moved, not copied, when code
+// is empty (a part's code is written into an empty text).
+void appendUnsealed(CString& code, CZoTextConverter& converter) {
+    CString text = converter.takeText();
+    ThemeCode::unseal(text);
+    if (code.IsEmpty()) code = std::move(text); else code += text;
+}
+
 }  // namespace
 
 DisplayFilterGroups groupDisplayFilter(const CString& filterText, const CString& categoryKey) {
@@ -88,9 +96,9 @@ bool PostListThemeCode::build(CString& code) const {
 
     const char16_t* loopFile = loopTemplateFile(m_part.getViewType(), blog);
     if (!loopFile) return false;
+    CString loopBody;
+    if (!ThemeCode::readTemplate(loopFile, loopBody)) return false;
     CZoTextConverter query;
-    if (!ThemeCode::loadTemplate(query, loopFile)) return false;
-    const CString loopBody = query.getText();
     if (!ThemeCode::loadTemplate(query, blog ? QUERY_POSTS : QUERY_CUSTOM_POSTS)) return false;
 
     // The order matters: a value inserted here is searched by the later steps like
@@ -115,9 +123,7 @@ bool PostListThemeCode::build(CString& code) const {
         return false;
     if (!fillPaginationBlock(query)) return false;
 
-    CString text = query.getText();
-    ThemeCode::unseal(text);
-    code += text;
+    appendUnsealed(code, query);
     return true;
 }
 
@@ -137,9 +143,7 @@ bool PostListThemeCode::buildContentArea(CString& code) const {
             return false;
         converter.replace(block);
     }
-    CString text = converter.getText();
-    ThemeCode::unseal(text);
-    code += text;
+    appendUnsealed(code, converter);
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <string>
 
 #include "host/ZoDomUtil.h"
@@ -23,6 +24,24 @@ TEST(Dom, SerializesWithEscapingAndVoidElements) {
               "<img src=\"s.jpg\">&amp;hellip;</div>");
     EXPECT_EQ(div->getStartTag().toUtf8(), "<div id=\"p1\" class=\"a &quot;b&quot;\">");
     EXPECT_EQ(div->getEndTag().toUtf8(), "</div>");
+}
+
+// A document keeps one copy of each element name, found again through a few
+// remembered names: many names that meet in those places, in random order, each
+// element still gets its own name, and all elements of a name share its copy.
+TEST(Dom, ElementNamesAreKeptOncePerDocument) {
+    const char16_t* const names[] = {u"", u"a", u"b", u"ab", u"ba", u"aab", u"bba", u"p", u"li", u"il", u"div", u"dvi",
+                                     u"span", u"nasp", u"article", u"header", u"h4", u"dd", u"dt", u"\u6295"};
+    Document doc;
+    std::map<std::u16string, const CString*> copies;
+    std::mt19937 random(5);
+    for (int i = 0; i < 2000; ++i) {
+        const CString name = names[random() % std::size(names)];
+        const CString& tag = doc.createElement(name)->getTagName();
+        ASSERT_EQ(tag, name);
+        auto [known, fresh] = copies.emplace(name.str(), &tag);
+        ASSERT_EQ(known->second, &tag) << "a second copy of " << name.toUtf8();
+    }
 }
 
 TEST(Dom, AttributesKeepInsertionOrderAndUpdateInPlace) {

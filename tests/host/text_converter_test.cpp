@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <string>
 
 #include "host/ZoCommandScope.h"
 #include "host/ZoTextConverter.h"
@@ -119,6 +121,55 @@ TEST(TextConverter, CopiesRememberTheMarker) {
     EXPECT_EQ(first.getText().toUtf8(), "['taxonomy' => 'genre', 'terms' => 'genre']");
     EXPECT_EQ(second.getText().toUtf8(), "['taxonomy' => 'area', 'terms' => '<#category-key#>']");
     EXPECT_EQ(clause.getText().toUtf8(), "['taxonomy' => '<#category-key#>', 'terms' => '<#category-key#>']");
+}
+
+// The converter keeps where markers may start between steps; whatever the steps,
+// it must answer as a plain search of the text does: random texts full of near
+// markers, filled with values that make and break markers at their edges.
+TEST(TextConverter, StepsAnswerAsAPlainSearchOfTheText) {
+    std::mt19937 random(1224);
+    const std::u16string units = u"<#>ax";
+    auto randomText = [&](std::size_t most) {
+        std::u16string text(std::uniform_int_distribution<std::size_t>(0, most)(random), u'a');
+        for (char16_t& unit : text) unit = units[std::uniform_int_distribution<std::size_t>(0, units.size() - 1)(random)];
+        return text;
+    };
+    const char16_t* const markers[] = {u"<#x#>", u"<#a#>", u"<#", u"<##>", u"#>", u"x<#"};
+    for (int round = 0; round < 300; ++round) {
+        CZoTextConverter converter;
+        std::u16string model = randomText(40);
+        converter.setText(CString(model));
+        std::u16string remembered;
+        std::size_t place = std::u16string::npos;
+        for (int step = 0; step < 30; ++step) {
+            const int kind = std::uniform_int_distribution<int>(0, 9)(random);
+            if (kind < 5) {
+                const std::u16string marker = markers[std::uniform_int_distribution<std::size_t>(0, 5)(random)];
+                const std::size_t at = model.find(marker);
+                ASSERT_EQ(converter.find(CString(marker)), at != std::u16string::npos);
+                if (at != std::u16string::npos) {
+                    remembered = marker;
+                    place = at;
+                }
+            } else if (kind < 9) {
+                const std::u16string value = randomText(8);
+                converter.replace(CString(value));
+                if (place != std::u16string::npos) model.replace(place, remembered.size(), value);
+                place = std::u16string::npos;
+            } else if (!remembered.empty()) {
+                const std::u16string value = randomText(6);
+                converter.replaceAll(CString(value));
+                std::u16string out;
+                std::size_t from = 0;
+                for (std::size_t hit; (hit = model.find(remembered, from)) != std::u16string::npos; from = hit + remembered.size())
+                    out.append(model, from, hit - from).append(value);
+                model = out + model.substr(from);
+                place = std::u16string::npos;
+            }
+            ASSERT_EQ(converter.getText().str(), model) << "round " << round << " step " << step;
+            ASSERT_EQ(converter.getPosition(), place == std::u16string::npos ? -1 : static_cast<int>(place));
+        }
+    }
 }
 
 }  // namespace

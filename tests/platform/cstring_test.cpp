@@ -63,6 +63,24 @@ TEST(CStringSearch, FindAndReplaceAgreeWithTheStandardSearch) {
     }
 }
 
+// One unit searched by its bytes: units that share a byte with it, in either half
+// (U+2323 and U+23E0 with '#' U+0023; U+00E0 and U+30E0 with U+E000), stand beside it.
+TEST(CStringSearch, FindUnitAgreesWithTheStandardSearch) {
+    const char16_t units[] = {u'#', u'\u2323', u'\u2300', u'\u23E0', u'\uE000', u'\u00E0', u'\u30E0', u'\u0000', u'a'};
+    std::mt19937 random(23);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(units) - 1);
+    for (int round = 0; round < 3000; ++round) {
+        std::u16string text(std::uniform_int_distribution<std::size_t>(0, 200)(random), u'a');
+        for (char16_t& unit : text)
+            if (random() % 4 == 0) unit = units[pick(random)];
+        const char16_t wanted = units[pick(random)];
+        const std::size_t start = std::uniform_int_distribution<std::size_t>(0, text.size() + 1)(random);
+        ASSERT_EQ(CString::findUnit(text, wanted, start), text.find(wanted, start)) << "round " << round;
+        const int expected = start > text.size() ? -1 : static_cast<int>(text.find(wanted, start));
+        ASSERT_EQ(CString(text).Find(wanted, static_cast<int>(start)), expected) << "round " << round;
+    }
+}
+
 TEST(CStringSearch, EdgesOfTheText) {
     const std::u16string filler(100, u'a');
     struct Case {
@@ -100,6 +118,19 @@ TEST(CStringUtf8, AsciiRunsAndOtherUnitsMixed) {
         {std::u16string(1, u'\0') + u"z", std::string(1, '\0') + "z"},
     };
     for (const Case& c : cases) EXPECT_EQ(CString(std::u16string(c.text)).toUtf8(), c.expected);
+
+    // Long texts, the other units at every place of the runs the conversion looks at
+    // together: back from UTF-8 unchanged.
+    const std::u16string pieces[] = {u"a", u"<p>", u"\u007F", u"\u0080", u"\u00FF", u"\u0100", u"投", u"\U0001F600"};
+    std::mt19937 random(8);
+    for (int round = 0; round < 2000; ++round) {
+        std::u16string text;
+        for (int n = std::uniform_int_distribution<int>(0, 40)(random); n > 0; --n) {
+            const std::u16string& piece = pieces[random() % std::size(pieces)];
+            for (int repeat = random() % 3 == 0 ? 5 : 1; repeat > 0; --repeat) text += piece;
+        }
+        ASSERT_EQ(CString::fromUtf8(CString(text).toUtf8()).str(), text) << "round " << round;
+    }
 }
 
 }  // namespace

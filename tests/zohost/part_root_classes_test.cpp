@@ -32,6 +32,12 @@ TEST(PartRootClasses, MergedOnTheRootOfTheCode) {
         {"a typed \"?>\" in a literal", "<?php $f = '?><b class=\"x\">'; /* ?><i> */ ?>\n<div class=\"a\">", "",
          "<?php $f = '?><b class=\"x\">'; /* ?><i> */ ?>\n<div class=\"a zo-wp-post-list\">"},
         {"a line comment ends at \"?>\"", "<?php // note ?><div>", "", "<?php // note ?><div class=\"zo-wp-post-list\">"},
+        // A block comment ends at the first "*/" after its "/*", not at the "/" of a "/*/".
+        {"a block comment of many lines", "<?php\n/*\n * one ?><b>\n * two / three ?><i>\n * four\n */\n?>\n<div>", "",
+         "<?php\n/*\n * one ?><b>\n * two / three ?><i>\n * four\n */\n?>\n<div class=\"zo-wp-post-list\">"},
+        {"\"/*/\" does not close the comment", "<?php /*/ ?><b> */ ?><div>", "", "<?php /*/ ?><b> */ ?><div class=\"zo-wp-post-list\">"},
+        {"a comment that does not end", "<?php /* ?><b> * / ?><div class=\"a\">", "m",
+         "<?php /* ?><b> * / ?><div class=\"a\">"},
         {"PHP with quotes in the class value", "<div class=\"a <?php echo \"b\\\"\"; ?>\">", "m",
          "<div class=\"a <?php echo \"b\\\"\"; ?> zo-wp-post-list m\">"},
     };

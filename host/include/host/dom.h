@@ -9,6 +9,8 @@
 // view does not grow the document. Freeing a document of any depth never recurses.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_set>
@@ -143,6 +145,9 @@ public:
     // "<tag a="v" b="w">" with attribute values escaped; getEndTag gives "</tag>".
     CString getStartTag() const;
     CString getEndTag() const;
+    // The same, appended to out (markup writers make no text of their own per tag).
+    void appendStartTag(std::u16string& out) const;
+    void appendEndTag(std::u16string& out) const;
 
     // A part top is the root of a part's view inside another part's view.
     void setPartTop(bool partTop) { m_partTop = partTop; }
@@ -211,6 +216,10 @@ public:
 private:
     // Declared before the pools: the elements refer to these names.
     std::unordered_set<CString> m_tagNames;
+    // Names of m_tagNames met lately, in slots chosen by length and end units:
+    // comparing a name costs less than hashing it and looking it up.
+    static constexpr std::size_t kRecentTagSlots = 8;
+    std::array<const CString*, kRecentTagSlots> m_recentTags{};
     detail::NodePool<Element> m_elements;
     detail::NodePool<Text> m_texts;
     std::uint64_t m_serial;
@@ -221,6 +230,8 @@ private:
 // Escapes text for HTML content (&, <, >) or for a double-quoted attribute value (also ").
 CString escapeText(const CString& text);
 CString escapeAttribute(const CString& value);
+// escapeText's text appended to out.
+void appendEscapedText(std::u16string& out, const CString& text);
 
 // HTML's elements without content (img, br, hr, input, meta, link, area, base, col, wbr).
 bool isVoidElement(const CString& tag);

@@ -97,6 +97,13 @@ public:
 
     static bool isSpace(char16_t ch);
 
+    // Where unit first stands in text at or after start, as std::u16string_view::find
+    // answers it, found with the C library's byte search, which looks at many bytes a
+    // step where the standard one looks at one unit: the byte searched for is the
+    // unit's low one below U+0100 (the high one is the zero of every ASCII unit) and
+    // its high one above.
+    static std::size_t findUnit(std::u16string_view text, char16_t unit, std::size_t start = 0);
+
     // The string of a string-table id, searched along the resource chain; false
     // (and the string left as it was) when no module has it.
     bool LoadString(unsigned id);

@@ -2,6 +2,9 @@
 #include "platform/cstring.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <string>
 
@@ -36,22 +39,24 @@ std::size_t findText(const std::u16string& text, const std::u16string& what, std
     return std::u16string::npos;
 }
 
-void appendUtf8(std::string& out, char32_t cp) {
+// Writes the UTF-8 form of cp at to; answers the place after it.
+char* writeUtf8(char* to, char32_t cp) {
     if (cp < 0x80) {
-        out += static_cast<char>(cp);
+        *to++ = static_cast<char>(cp);
     } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *to++ = static_cast<char>(0xC0 | (cp >> 6));
+        *to++ = static_cast<char>(0x80 | (cp & 0x3F));
     } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *to++ = static_cast<char>(0xE0 | (cp >> 12));
+        *to++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *to++ = static_cast<char>(0x80 | (cp & 0x3F));
     } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *to++ = static_cast<char>(0xF0 | (cp >> 18));
+        *to++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        *to++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *to++ = static_cast<char>(0x80 | (cp & 0x3F));
     }
+    return to;
 }
 
 void appendUtf16(std::u16string& out, char32_t cp) {
@@ -107,30 +112,60 @@ CString CString::fromCodePoint(char32_t codePoint) {
     return CString(std::move(out));
 }
 
+namespace {
+
+// The low bytes of four units of ASCII read as one number: the four bytes of their
+// UTF-8 form in memory order.
+std::uint32_t asciiBytes(std::uint64_t four) {
+    if constexpr (std::endian::native == std::endian::little) {
+        return static_cast<std::uint32_t>((four & 0xFF) | ((four >> 8) & 0xFF00) | ((four >> 16) & 0xFF0000) |
+                                          ((four >> 24) & 0xFF000000));
+    } else {
+        return static_cast<std::uint32_t>(((four >> 24) & 0xFF000000) | ((four >> 16) & 0xFF0000) |
+                                          ((four >> 8) & 0xFF00) | (four & 0xFF));
+    }
+}
+
+}  // namespace
+
 std::string CString::toUtf8() const {
-    std::string out;
-    out.reserve(m_text.size());
-    for (std::size_t i = 0; i < m_text.size(); ++i) {
-        // Markup is mostly ASCII: a run of it is copied unit for byte in one go.
-        std::size_t run = i;
-        while (run < m_text.size() && m_text[run] < 0x80) ++run;
-        if (run > i) {
-            const std::size_t at = out.size();
-            out.resize(at + (run - i));
-            std::transform(m_text.begin() + static_cast<std::ptrdiff_t>(i), m_text.begin() + static_cast<std::ptrdiff_t>(run),
-                           out.begin() + static_cast<std::ptrdiff_t>(at), [](char16_t unit) { return static_cast<char>(unit); });
-            i = run - 1;
+    const char16_t* at = m_text.data();
+    const char16_t* const end = at + m_text.size();
+    // Written through a pointer with room kept for a byte a unit still to come, and
+    // grown only at the units that take more than one byte.
+    std::string out(m_text.size() + m_text.size() / 4 + 8, '\0');
+    char* to = out.data();
+    while (at < end) {
+        // Markup is mostly ASCII: four units at a time while they are.
+        std::uint64_t four;
+        if (end - at >= 4 && (std::memcpy(&four, at, sizeof four), (four & 0xFF80FF80FF80FF80u) == 0)) {
+            const std::uint32_t bytes = asciiBytes(four);
+            std::memcpy(to, &bytes, sizeof bytes);
+            to += 4;
+            at += 4;
             continue;
         }
-        char32_t c = m_text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < m_text.size() && m_text[i + 1] >= 0xDC00 && m_text[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (m_text[i + 1] - 0xDC00);
-            ++i;
+        char32_t c = *at++;
+        if (c < 0x80) {
+            *to++ = static_cast<char>(c);
+            continue;
+        }
+        // c takes three bytes, or four with the unit after it (one of the rest, each
+        // of which is owed a byte): room for the rest and three more.
+        const std::size_t written = static_cast<std::size_t>(to - out.data());
+        const std::size_t needed = written + static_cast<std::size_t>(end - at) + 3;
+        if (needed > out.size()) {
+            out.resize(std::max(needed, out.size() * 2));
+            to = out.data() + written;
+        }
+        if (c >= 0xD800 && c <= 0xDBFF && at < end && *at >= 0xDC00 && *at <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (*at++ - 0xDC00);
         } else if (c >= 0xD800 && c <= 0xDFFF) {
             c = 0xFFFD;
         }
-        appendUtf8(out, c);
+        to = writeUtf8(to, c);
     }
+    out.resize(static_cast<std::size_t>(to - out.data()));
     return out;
 }
 
@@ -151,9 +186,29 @@ int CString::Find(const CString& what, int start) const {
     return pos == std::u16string::npos ? -1 : static_cast<int>(pos);
 }
 
+std::size_t CString::findUnit(std::u16string_view text, char16_t unit, std::size_t start) {
+    if (start >= text.size()) return std::u16string_view::npos;
+    if (text.size() - start < 32) return text.find(unit, start);
+    const bool highByte = unit >= 0x100;
+    // Which byte of a unit in memory holds its high half.
+    const std::size_t highAt = std::endian::native == std::endian::little ? 1 : 0;
+    const std::size_t byteAt = highByte ? highAt : 1 - highAt;
+    const auto byte = static_cast<unsigned char>(highByte ? unit >> 8 : unit & 0xFF);
+    const auto* const base = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t end = text.size() * 2;
+    for (std::size_t at = start * 2 + byteAt; at < end;) {
+        const void* hit = std::memchr(base + at, byte, end - at);
+        if (!hit) break;
+        const auto offset = static_cast<std::size_t>(static_cast<const unsigned char*>(hit) - base);
+        if (offset % 2 == byteAt && text[offset / 2] == unit) return offset / 2;
+        at = offset + 1;
+    }
+    return std::u16string_view::npos;
+}
+
 int CString::Find(char16_t ch, int start) const {
     if (start < 0 || static_cast<std::size_t>(start) > m_text.size()) return -1;
-    const auto pos = m_text.find(ch, static_cast<std::size_t>(start));
+    const auto pos = findUnit(m_text, ch, static_cast<std::size_t>(start));
     return pos == std::u16string::npos ? -1 : static_cast<int>(pos);
 }
 

@@ -42,6 +42,17 @@ const std::string kRichSample = "<div class=\"entry-content\"><p>段落<a href=\
 
 TEST_F(ArchiveEntryTest, SampleDateIsMidnightOfNewYear2016) { EXPECT_EQ(kSampleDate, "2016年01月01日"); }
 
+TEST(PostDateText, LocalDatesInFourAndTwoDigits) {
+    struct Case {
+        int year, month, day;
+        const char* expected;
+    };
+    const Case cases[] = {{1970, 1, 2, "1970年01月02日"}, {1999, 12, 31, "1999年12月31日"}, {2020, 10, 9, "2020年10月09日"},
+                          {2024, 2, 29, "2024年02月29日"}, {2037, 11, 30, "2037年11月30日"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(utf8(formatLocalDate(localMidnight(c.year, c.month, c.day))), c.expected) << c.expected;
+}
+
 TEST_F(ArchiveEntryTest, PreviewOfEachKindOfCurrentPage) {
     struct Case {
         const char* name;

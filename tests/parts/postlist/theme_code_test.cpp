@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "host/ZoDomUtil.h"
 #include "host/ZoEngineer.h"
 #include "host/ZoWordPressConverter.h"
+#include "parts/common/ThemeCodeHelpers.h"
 #include "parts/postlist/PostListThemeCode.h"
 #include "parts/postlist/ZoPartPostList.h"
 #include "plugin/src/templates/part_templates.h"
@@ -244,6 +246,32 @@ TEST(PostListDisplayFilterGrouping, GroupsByTaxonomyInCodeUnitOrder) {
     for (const Case& c : cases) {
         EXPECT_EQ(render(groupDisplayFilter(c.text, c.categoryKey)), render(c.expected)) << c.label;
     }
+}
+
+// Sealing hides every "<#" of a value from later searches, and unsealing the
+// finished text gives back exactly what was sealed, the private-use units and lone
+// seals of the text around it included (long texts, so that the seal is looked for
+// by the byte search).
+TEST(ThemeCodeSealing, UnsealGivesBackWhatWasSealed) {
+    const char16_t units[] = {u'\uE000', u'\uE001', u'\uE002', u'<', u'#', u'a', u'\u00E0'};
+    std::mt19937 random(2412);
+    auto randomText = [&](std::size_t most) {
+        std::u16string text(std::uniform_int_distribution<std::size_t>(0, most)(random), u'a');
+        for (char16_t& unit : text) unit = units[random() % std::size(units)];
+        return text;
+    };
+    for (int round = 0; round < 2000; ++round) {
+        const std::u16string value = randomText(90);
+        const CString sealedValue = ThemeCode::sealed(CString(value));
+        ASSERT_EQ(sealedValue.str().find(u"<#"), std::u16string::npos) << "round " << round;
+        CString text = sealedValue;
+        ThemeCode::unseal(text);
+        ASSERT_EQ(text.str(), value) << "round " << round;
+    }
+    // What unseal leaves as it is: a seal not followed by one of its two units.
+    CString loose(std::u16string(40, u'a') + u"\uE000x\uE000");
+    ThemeCode::unseal(loose);
+    EXPECT_EQ(loose.str(), std::u16string(40, u'a') + u"\uE000x\uE000");
 }
 
 TEST_F(PostListThemeCodeTest, TaxonomyClausesOneCopyPerTaxonomy) {

@@ -90,14 +90,14 @@ std::string pageTemplate(const AttachedPage& attached, const CString& themeName,
 // Two page documents may not share a template file, nor take the theme's own files,
 // also by names that differ only by case (one file where case is not told apart).
 // index.php is the one a page may give; otherwise zohost writes it.
-void checkThemeFiles(const HostSite& site) {
+void checkThemeFiles(const HostSite& site, const std::vector<const SitePage*>& templatePages) {
     struct Owner {
         std::string name, by;
     };
     std::map<std::string, Owner> seen{{"functions.php", {"functions.php", "zohost's theme functions"}},
                                       {"style.css", {"style.css", "zohost's style sheet"}}};
-    for (const SitePage& page : site.pages) {
-        if (!page.page->getDocument()) continue;
+    for (const SitePage* templatePage : templatePages) {
+        const SitePage& page = *templatePage;
         const std::string folded = caseFolded(page.themeFile);
         if (folded == "index.php" && page.themeFile != "index.php")
             seen.emplace(folded, Owner{"index.php", "the theme's index (zohost writes it when no page gives it)"});
@@ -110,11 +110,21 @@ void checkThemeFiles(const HostSite& site) {
     }
 }
 
+// The pages with a document, each of which gives a template. The posts, most of a
+// large site's pages, have none: the site's pages are gone through once, not twice.
+std::vector<const SitePage*> templatePagesOf(const HostSite& site) {
+    std::vector<const SitePage*> pages;
+    for (const SitePage& page : site.pages)
+        if (page.page->getDocument()) pages.push_back(&page);
+    return pages;
+}
+
 }  // namespace
 
 int runTheme(HostSite& site, const CommandOptions& options, std::ostream& out, std::ostream& err) {
     if (options.out.empty() && options.zip.empty()) throw std::invalid_argument("theme needs --out DIR or --zip FILE");
-    checkThemeFiles(site);
+    const std::vector<const SitePage*> templatePages = templatePagesOf(site);
+    checkThemeFiles(site, templatePages);
     if (!options.zip.empty()) checkThemeZipTarget(pathFromUtf8(options.zip));
     // With --zip alone the folder is a scratch one, inside a folder of its own.
     const ScratchFolder scratch(options.out.empty() ? "theme" : "");
@@ -132,8 +142,8 @@ int runTheme(HostSite& site, const CommandOptions& options, std::ostream& out, s
     // One command: the parts' template files are read once for the whole theme, and
     // post lists of the same settings share their shown pages.
     const CZoCommandScope command;
-    for (const SitePage& page : site.pages) {
-        if (!page.page->getDocument()) continue;
+    for (const SitePage* templatePage : templatePages) {
+        const SitePage& page = *templatePage;
         AttachedPage attached(site, page);
         std::vector<const PlacedPart*> unconverted;
         const std::string text = pageTemplate(attached, themeName, unconverted);

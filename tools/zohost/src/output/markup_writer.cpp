@@ -36,7 +36,7 @@ CString writeMarkup(const dom::Node* node, const MarkupHooks& hooks) {
                 raw.Replace(u"<?", u"< ?");
                 out += raw;
             } else {
-                out += dom::escapeText(text->getData());
+                dom::appendEscapedText(out.str(), text->getData());
             }
             continue;
         }
@@ -47,11 +47,11 @@ CString writeMarkup(const dom::Node* node, const MarkupHooks& hooks) {
         }
         if (frame.closing) {
             if (hooks.beforeEnd) hooks.beforeEnd(*element, out);
-            out += element->getEndTag();
+            element->appendEndTag(out.str());
             continue;
         }
         if (hooks.replace && hooks.replace(*element, out)) continue;
-        out += element->getStartTag();
+        element->appendStartTag(out.str());
         if (dom::isVoidElement(element->getTagName()) && !element->hasChildNodes()) continue;
         stack.push_back({element, true});
         for (const dom::Node* c = element->getLastChild(); c; c = c->getPreviousSibling()) stack.push_back({c, false});

@@ -2,6 +2,7 @@
 #include "output/part_root_classes.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,20 +53,36 @@ CString spliced(const std::u16string& code, std::size_t from, std::size_t to, co
 
 bool isAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 
+// The position of the "/" of the first "*/" whose "*" is at from or after, or npos.
+// The "/" is looked for: a comment holds a "*" at the start of each of its lines.
+std::size_t commentEnd(const std::u16string& code, std::size_t from) {
+    for (std::size_t slash = from + 1;; ++slash) {
+        slash = CString::findUnit(code, u'/', slash);
+        if (slash == std::u16string::npos || code[slash - 1] == u'*') return slash;
+    }
+}
+
 // The position just after the "?>" that ends the PHP code opened at at ("<?"), or
 // npos. A "?>" inside a string literal or a block comment does not end the code
 // (values typed by the user stand in string literals); one in a line comment does.
 std::size_t phpEnd(const std::u16string& code, std::size_t at) {
+    // The units the scan stops at; PHP code is mostly other text.
+    static constexpr auto stops = [] {
+        std::array<bool, 128> table{};
+        for (const char16_t c : u"?'\"/#") table[c] = true;
+        table[0] = false;
+        return table;
+    }();
     for (std::size_t i = at + 2; i < code.size(); ++i) {
         const char16_t c = code[i];
+        if (c < stops.size() && !stops[c]) continue;
         if (c == u'?' && i + 1 < code.size() && code[i + 1] == u'>') return i + 2;
         if (c == u'\'' || c == u'"') {
             for (++i; i < code.size() && code[i] != c; ++i)
                 if (code[i] == u'\\') ++i;
         } else if (c == u'/' && i + 1 < code.size() && code[i + 1] == u'*') {
-            i = code.find(u"*/", i + 2);
+            i = commentEnd(code, i + 2);
             if (i == std::u16string::npos) return i;
-            ++i;
         } else if (c == u'#' || (c == u'/' && i + 1 < code.size() && code[i + 1] == u'/')) {
             while (i + 1 < code.size() && code[i + 1] != u'\n' && code.compare(i + 1, 2, u"?>") != 0) ++i;
         }

@@ -9,13 +9,15 @@ namespace zohost {
 std::vector<dom::Element*> findPartElements(const dom::Document* document) {
     std::vector<dom::Element*> found;
     if (!document) return found;
+    // Made once: the name is too long to be held without an allocation.
+    static const CString partAttribute(kPartAttribute);
     // Pre-order along the links, without a stack of pending nodes: on a page of
     // many siblings such a stack would hold a pointer to most of its nodes.
     const dom::Node* root = document;
     dom::Node* n = document->getFirstChild();
     while (n) {
         dom::Element* element = n->asElement();
-        const bool isPart = element && element->hasAttribute(kPartAttribute);
+        const bool isPart = element && element->hasAttribute(partAttribute);
         if (isPart) found.push_back(element);
         if (!isPart && n->hasChildNodes()) {
             n = n->getFirstChild();
