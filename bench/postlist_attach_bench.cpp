@@ -6,7 +6,10 @@
 // so other load moves both. The iteration time is the attach's; the counters give
 // the floor's time and the ratio attach / floor of the summed times. Before the
 // first iteration, the part's view and the floor's are compared as markup: a case
-// whose outputs differ is reported as an error, not timed.
+// whose outputs differ is reported as an error, not timed. A third build, after the
+// pair, is the floor whose pass asks for memory ahead as the part's does
+// (pf_floor_ms, and pf_ratio = attach / that floor): it shows how much of the ratio
+// is the overlap of reads and how much the rest of the part's work.
 //
 // BM_AttachVsFloor measures a cold attach: no command is open, and before each
 // attach (untimed) every post is given its own hidden flag again, which changes
@@ -89,10 +92,12 @@ void attachVsFloor(benchmark::State& state, Reuse reuse) {
     for (const PostListCase& v : variants) {
         parts.push_back(newPostList());
         parts.back()->attach(s.elementFor(v), &s.document, &s.site, &errors);
-        dom::Element* floorView = buildFloorPreview(s, v, floorDocument, parts.back()->getPartId());
-        const bool same =
-            parts.back()->getViewElement() && dom::serialize(parts.back()->getViewElement()) == dom::serialize(floorView);
-        floorDocument.destroyNode(floorView);
+        bool same = parts.back()->getViewElement() != nullptr;
+        for (FloorPrefetch prefetch : {FloorPrefetch::none, FloorPrefetch::asThePart}) {
+            dom::Element* floorView = buildFloorPreview(s, v, floorDocument, parts.back()->getPartId(), prefetch);
+            same = same && dom::serialize(parts.back()->getViewElement()) == dom::serialize(floorView);
+            floorDocument.destroyNode(floorView);
+        }
         if (!same) {
             state.SkipWithError("the floor's preview differs from the part's");
             releaseParts();
@@ -102,6 +107,7 @@ void attachVsFloor(benchmark::State& state, Reuse reuse) {
 
     Clock::duration attachTime{};
     Clock::duration floorTime{};
+    Clock::duration prefetchingFloorTime{};
     bool floorFirst = false;
     std::size_t next = 0;
     for (auto _ : state) {
@@ -122,9 +128,9 @@ void attachVsFloor(benchmark::State& state, Reuse reuse) {
             benchmark::DoNotOptimize(parts[v]->attach(s.elementFor(variants[v]), &s.document, &s.site, &errors));
             return Clock::now() - t0;
         };
-        auto timeFloor = [&] {
+        auto timeFloor = [&](FloorPrefetch prefetch) {
             const Clock::time_point t0 = Clock::now();
-            dom::Element* view = buildFloorPreview(s, variants[v], floorDocument, parts[v]->getPartId());
+            dom::Element* view = buildFloorPreview(s, variants[v], floorDocument, parts[v]->getPartId(), prefetch);
             benchmark::DoNotOptimize(view);
             floorDocument.destroyNode(view);  // as the part's re-attach frees its old view
             return Clock::now() - t0;
@@ -132,21 +138,29 @@ void attachVsFloor(benchmark::State& state, Reuse reuse) {
         Clock::duration a{};
         Clock::duration f{};
         if (floorFirst) {
-            f = timeFloor();
+            f = timeFloor(FloorPrefetch::none);
             a = timeAttach();
         } else {
             a = timeAttach();
-            f = timeFloor();
+            f = timeFloor(FloorPrefetch::none);
         }
         floorFirst = !floorFirst;
         attachTime += a;
         floorTime += f;
+        // The floor with the part's prefetching, after the pair and not part of it; in the
+        // cold case it meets emptied caches, as the first of the pair does.
+        if (reuse == Reuse::none) evictCaches();
+        prefetchingFloorTime += timeFloor(FloorPrefetch::asThePart);
         state.SetIterationTime(std::chrono::duration<double>(a).count());
     }
     const double iterations = static_cast<double>(state.iterations());
     state.counters["floor_ms"] = std::chrono::duration<double, std::milli>(floorTime).count() / iterations;
     state.counters["ratio"] = std::chrono::duration<double>(attachTime).count() /
                               std::chrono::duration<double>(floorTime).count();
+    state.counters["pf_floor_ms"] =
+        std::chrono::duration<double, std::milli>(prefetchingFloorTime).count() / iterations;
+    state.counters["pf_ratio"] = std::chrono::duration<double>(attachTime).count() /
+                                 std::chrono::duration<double>(prefetchingFloorTime).count();
     releaseParts();
 }
 
