@@ -135,11 +135,16 @@ Key keyOfPost(const CZoPost& post) {
 
 // Keeps page (not the list page) in kept as the pass does: a shown post that passes
 // the filters with its key, a shown page that is not a post at its position.
+// The type, on the page's first line, is read before the hidden flag, further on: read
+// in the order they lie, a cold page's lines arrive sooner (with a filter, asking for the
+// flag first made a full pass about twice as slow in paired runs at 10^6 posts).
 template <class Key, class Offer>
 [[gnu::always_inline]] inline void keepIfShown(CZoPage* page, const std::vector<FilterRow>& filters, Offer& offer,
                                                Kept<Key>& kept) {
-    if (!isShown(page)) return;
-    if (CZoPost* post = asPost(page)) {
+    if (!page) return;
+    CZoPost* post = asPost(page);
+    if (page->isHidden()) return;
+    if (post) {
         if (filters.empty() || passesFilters(*post, filters)) {
             kept.posts.push_back({keyOfPost<Key>(*post), post});
             offer(kept.posts.back(), static_cast<std::uint32_t>(kept.posts.size() - 1));
@@ -151,6 +156,16 @@ template <class Key, class Offer>
 
 std::size_t firstAfterListPage(const std::vector<CZoPage*>& pages) { return pages.front() ? 1 : 0; }
 
+// Judges every page from first on, into kept.
+template <class Key, class Offer>
+void judgeFrom(const std::vector<CZoPage*>& pages, std::size_t first, const std::vector<FilterRow>& filters,
+               Offer& offer, Kept<Key>& kept) {
+    for (std::size_t i = first; i < pages.size(); ++i) {
+        prefetchAhead<Key>(pages, i, filters.empty());
+        keepIfShown<Key>(pages[i], filters, offer, kept);
+    }
+}
+
 // The pass over every page of the list, into kept (empty). offer(item, position) sees
 // each kept post as it is kept.
 template <class Key, class Offer>
@@ -159,12 +174,17 @@ Kept<Key> collectFromList(const std::vector<CZoPage*>& pages, const std::vector<
     // A filter may keep few posts, and what is kept stays remembered: room for a part of
     // the pages at first, grown as needed (the room of earlier passes is reused).
     kept.posts.reserve(filters.empty() ? pages.size() : pages.size() / 4);
-    for (std::size_t i = firstAfterListPage(pages); i < pages.size(); ++i) {
-        prefetchAhead<Key>(pages, i, filters.empty());
-        keepIfShown<Key>(pages[i], filters, offer, kept);
-    }
+    judgeFrom<Key>(pages, firstAfterListPage(pages), filters, offer, kept);
     return kept;
 }
+
+// After this many changed pages in a row, the rest of the list is judged as a full pass
+// judges it. An edit changes a page or a few; a run this long means most pages changed
+// (a reload, a change to all of them), and judging every page costs the same reads as
+// judging the changed ones while following the earlier verdicts, without the following:
+// in paired runs at 10^6 posts, all of them changed, the walk took 1.5 to 1.8 times as
+// long as the plain pass.
+constexpr std::size_t kChangedRunForFullPass = 64;
 
 // The pass over the list brought up to date from stale, a pass over the same list
 // (unchanged since) at the model's revision: only the pages stamped after it are
@@ -182,6 +202,7 @@ Kept<Key> collectChangedSince(const Kept<Key>& stale, unsigned long long revisio
     // While pages are found unchanged (after an edit), only stamps are read: those are
     // asked for ahead. Past a changed page, the pass's own rule holds.
     bool lastChanged = false;
+    std::size_t changedRun = 0;
     for (std::size_t i = firstAfterListPage(pages); i < pages.size(); ++i) {
         prefetchAhead<Key>(pages, i, filters.empty());
         if (!filters.empty() && !lastChanged) prefetchStamp(pages, i);
@@ -190,6 +211,12 @@ Kept<Key> collectChangedSince(const Kept<Key>& stale, unsigned long long revisio
         const bool wasPost = nextPost < stale.posts.size() && static_cast<CZoPage*>(stale.posts[nextPost].post) == page;
         const bool wasOther = !wasPost && nextOther < stale.others.size() && stale.others[nextOther].second == page;
         lastChanged = page->changeStamp() > revision;
+        changedRun = lastChanged ? changedRun + 1 : 0;
+        if (changedRun == kChangedRunForFullPass) {
+            // An unchanged page judged again gets the verdict it kept: the list is the same.
+            judgeFrom<Key>(pages, i, filters, offer, kept);
+            return kept;
+        }
         if (lastChanged) {
             keepIfShown<Key>(page, filters, offer, kept);
         } else if (wasPost) {

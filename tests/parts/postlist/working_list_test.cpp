@@ -2,6 +2,7 @@
 // display filter, and the order of the post list's merge sort, ties included.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <string>
@@ -232,20 +233,30 @@ TEST(WorkingList, ShownPagesAreTheFullSortsFirstOnes) {
         CZoPageList list;
         list.addPage(&listPage);
         for (CZoPage* page : pages) list.addPage(page);
-        auto changeSomePost = [&] {
-            CZoPost* post = dynamic_cast<CZoPost*>(pages[static_cast<std::size_t>(pick(size))]);
+        auto change = [&](CZoPage* page) {
+            CZoPost* post = dynamic_cast<CZoPost*>(page);
             if (!post) return;
-            switch (pick(4)) {
+            switch (pick(5)) {
             case 0: post->setHidden(!post->isHidden()); break;
             case 1: post->setDate(pick(distinct)); break;
             case 2: post->setTitle(post->getTitle() + u"a"); break;
-            default: post->setTaxonomyValues(u"area", pick(2) ? u"tokyo" : u"osaka"); break;
+            case 3: post->setTaxonomyValues(u"area", pick(2) ? u"tokyo" : u"osaka"); break;
+            default: post->setHidden(post->isHidden()); break;  // nothing shown changes, the stamp moves
             }
+        };
+        // A long stretch of changed pages (to the end, or followed by unchanged ones), as
+        // after a reload: the pass then judges the rest of the list anew.
+        auto changeStretch = [&] {
+            const int from = pick(std::max(1, size / 4));
+            const int to = pick(2) ? size : std::min(size, from + 64 + pick(16));
+            for (int i = from; i < to; ++i) change(pages[static_cast<std::size_t>(i)]);
         };
         for (int perPage : {pick(4) == 0 ? 0 : 1 + pick(size), 1 + pick(size)})
             for (bool byTitle : {true, false})
                 for (bool ascending : {true, false}) {
-                    for (int changes = pick(3) == 0 ? 1 + pick(2) : 0; changes > 0; --changes) changeSomePost();
+                    for (int changes = pick(3) == 0 ? 1 + pick(2) : 0; changes > 0; --changes)
+                        change(pages[static_cast<std::size_t>(pick(size))]);
+                    if (pick(6) == 0) changeStretch();
                     const std::vector<CZoPage*> expected = shownByFullSort(pages, filters, byTitle, ascending, perPage);
                     EXPECT_EQ(labels(selectShownPages(buildWorkingList(&list), filters, byTitle ? u"title" : u"date",
                                                       ascending ? u"ASC" : u"DESC", perPage)),
