@@ -74,8 +74,9 @@ constexpr std::size_t kTitleAhead = 4;
 
 // Inlined by force: a call that only prefetches may be dropped as doing nothing.
 template <class Key>
-[[gnu::always_inline]] inline void prefetchAhead(const std::vector<CZoPage*>& pages, std::size_t i, bool pagesToo) {
-    if (pagesToo && i + kPageAhead < pages.size()) {
+[[gnu::always_inline]] inline void prefetchAhead(const std::vector<CZoPage*>& pages, std::size_t i, bool noFilter) {
+    if (!noFilter) return;
+    if (i + kPageAhead < pages.size()) {
         const char* bytes = reinterpret_cast<const char*>(pages[i + kPageAhead]);
         for (std::size_t offset = 0; offset < sizeof(CZoPost); offset += 64) __builtin_prefetch(bytes + offset);
     }

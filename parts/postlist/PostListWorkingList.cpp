@@ -105,14 +105,19 @@ template <class Key, class Page>
     }
 }
 
-// The pages themselves are asked for ahead only when no filter is applied. With a
-// filter, the pass waits on each post's taxonomy map and values after the page, and in
-// paired runs asking for the pages ahead made it slower (a tenth to a third at 10^5
-// and 10^6 posts), where without a filter it halves the pass.
+// Memory is asked for ahead only when no filter is applied. With a filter, the pass
+// waits on each post's taxonomy map and values after the page, and the pages and their
+// maps lie one after another, so that the processor's own prefetching follows them; in
+// paired runs at 10^6 posts, asking for anything ahead made it slower: the pages ahead
+// by a tenth to a third, the titles' characters 2 to 16 pages ahead by a fifth to three
+// times, a staged prefetch (the page's first line, then its map and hidden flag, then
+// the map's first node, at several distances) by a tenth to twice.
+// Without a filter the pass reads the page and the title alone, and asking for both
+// ahead halves it.
 template <class Key, class Page>
-[[gnu::always_inline]] inline void prefetchAhead(const std::vector<Page*>& pages, std::size_t i, bool pagesToo) {
-    if (pagesToo && i + kPrefetchDistance < pages.size() && pages[i + kPrefetchDistance])
-        prefetchPage(pages[i + kPrefetchDistance]);
+[[gnu::always_inline]] inline void prefetchAhead(const std::vector<Page*>& pages, std::size_t i, bool noFilter) {
+    if (!noFilter) return;
+    if (i + kPrefetchDistance < pages.size() && pages[i + kPrefetchDistance]) prefetchPage(pages[i + kPrefetchDistance]);
     prefetchKey<Key>(pages, i);
 }
 
