@@ -9,7 +9,10 @@
 // whose outputs differ is reported as an error, not timed. A third build, after the
 // pair, is the floor whose pass asks for memory ahead as the part's does
 // (pf_floor_ms, and pf_ratio = attach / that floor): it shows how much of the ratio
-// is the overlap of reads and how much the rest of the part's work.
+// is the overlap of reads and how much the rest of the part's work. In the cold case a
+// fourth timing reads the posts' memory in address order after emptied caches
+// (stream_ms, and stream_ratio = attach / that read): what no pass that reads the
+// posts can undercut.
 //
 // BM_AttachVsFloor measures a cold attach: no command is open, and before each
 // attach (untimed) every post is given its own hidden flag again, which changes
@@ -60,6 +63,26 @@ void evictCaches() {
     benchmark::DoNotOptimize(sum);
 }
 
+// Reads one byte of every 64 from the lowest page of pages (after the list page) to
+// past the highest, in address order: the least time in which any pass can read the
+// posts' memory, as the generated site's posts and their strings and maps lie one after
+// another in that span. The processor's prefetching follows such a read best.
+double streamPostMemory(const std::vector<CZoPage*>& pages) {
+    const char* low = nullptr;
+    const char* high = nullptr;
+    for (std::size_t i = 1; i < pages.size(); ++i) {
+        const char* page = reinterpret_cast<const char*>(pages[i]);
+        if (!low || page < low) low = page;
+        if (!high || page > high) high = page;
+    }
+    if (!low) return 0;
+    const Clock::time_point t0 = Clock::now();
+    unsigned sum = 0;
+    for (const char* p = low; p < high + 1024; p += 64) sum += static_cast<unsigned char>(*static_cast<const volatile char*>(p));
+    benchmark::DoNotOptimize(sum);
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+}
+
 enum class Reuse {
     none,             // every post changed before every attach
     onePostChanged,   // one post changed before every attach
@@ -108,6 +131,7 @@ void attachVsFloor(benchmark::State& state, Reuse reuse) {
     Clock::duration attachTime{};
     Clock::duration floorTime{};
     Clock::duration prefetchingFloorTime{};
+    double streamSeconds = 0;
     bool floorFirst = false;
     std::size_t next = 0;
     for (auto _ : state) {
@@ -151,6 +175,10 @@ void attachVsFloor(benchmark::State& state, Reuse reuse) {
         // cold case it meets emptied caches, as the first of the pair does.
         if (reuse == Reuse::none) evictCaches();
         prefetchingFloorTime += timeFloor(FloorPrefetch::asThePart);
+        if (reuse == Reuse::none) {
+            evictCaches();
+            streamSeconds += streamPostMemory(pages);
+        }
         state.SetIterationTime(std::chrono::duration<double>(a).count());
     }
     const double iterations = static_cast<double>(state.iterations());
@@ -161,6 +189,10 @@ void attachVsFloor(benchmark::State& state, Reuse reuse) {
         std::chrono::duration<double, std::milli>(prefetchingFloorTime).count() / iterations;
     state.counters["pf_ratio"] = std::chrono::duration<double>(attachTime).count() /
                                  std::chrono::duration<double>(prefetchingFloorTime).count();
+    if (reuse == Reuse::none) {
+        state.counters["stream_ms"] = 1000 * streamSeconds / iterations;
+        state.counters["stream_ratio"] = std::chrono::duration<double>(attachTime).count() / streamSeconds;
+    }
     releaseParts();
 }
 

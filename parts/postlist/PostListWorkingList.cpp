@@ -121,6 +121,28 @@ template <class Key, class Page>
     prefetchKey<Key>(pages, i);
 }
 
+// A full pass judges every page, and a host makes a post's strings and taxonomy map
+// as it reads the post, so that they mostly lie between the post and the next one: the
+// memory from a page some places ahead up to the next page's address is asked for, in
+// address order, whatever the objects in it. A gap that is not short and forward (the
+// next page elsewhere in the heap) is not the post's: then only the page's first line.
+// In paired runs at 10^6 posts (the posts one after another) this made the pass with one
+// filter entry about a third faster, with two a tenth, without a filter a tenth; 16
+// places ahead did best among 2, 4, 8 and 16.
+constexpr std::size_t kSpanDistance = 16;
+constexpr std::uintptr_t kSpanLimit = 1024;
+
+template <class Page>
+[[gnu::always_inline]] inline void prefetchSpan(const std::vector<Page*>& pages, std::size_t i) {
+    const std::size_t at = i + kSpanDistance;
+    if (at >= pages.size() || !pages[at]) return;
+    const std::uintptr_t from = reinterpret_cast<std::uintptr_t>(pages[at]);
+    const std::uintptr_t next = at + 1 < pages.size() ? reinterpret_cast<std::uintptr_t>(pages[at + 1]) : 0;
+    const std::uintptr_t to = next > from && next - from <= kSpanLimit ? next : from + 1;
+    const char* bytes = reinterpret_cast<const char*>(pages[at]);
+    for (std::uintptr_t offset = 0; from + offset < to; offset += 64) __builtin_prefetch(bytes + offset);
+}
+
 // Only the change stamp, on the page's first line, of the page some places ahead.
 [[gnu::always_inline]] inline void prefetchStamp(const std::vector<CZoPage*>& pages, std::size_t i) {
     if (i + kPrefetchDistance < pages.size() && pages[i + kPrefetchDistance])
@@ -165,8 +187,10 @@ std::size_t firstAfterListPage(const std::vector<CZoPage*>& pages) { return page
 template <class Key, class Offer>
 void judgeFrom(const std::vector<CZoPage*>& pages, std::size_t first, const std::vector<FilterRow>& filters,
                Offer& offer, Kept<Key>& kept) {
+    const bool noFilter = filters.empty();
     for (std::size_t i = first; i < pages.size(); ++i) {
-        prefetchAhead<Key>(pages, i, filters.empty());
+        prefetchSpan(pages, i);
+        if (noFilter) prefetchKey<Key>(pages, i);
         keepIfShown<Key>(pages[i], filters, offer, kept);
     }
 }
