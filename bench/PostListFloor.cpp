@@ -68,20 +68,24 @@ struct Keyed {
     const CZoPost* post;
 };
 
-// The part's distances: the whole page eight pages ahead, the title four.
-constexpr std::size_t kPageAhead = 8;
+// The part's distances: the span from a page to the next one (at most 1 KB) sixteen
+// pages ahead, without a filter the title's characters four pages ahead.
+constexpr std::size_t kSpanAhead = 16;
+constexpr std::uintptr_t kSpanLimit = 1024;
 constexpr std::size_t kTitleAhead = 4;
 
 // Inlined by force: a call that only prefetches may be dropped as doing nothing.
 template <class Key>
 [[gnu::always_inline]] inline void prefetchAhead(const std::vector<CZoPage*>& pages, std::size_t i, bool noFilter) {
-    if (!noFilter) return;
-    if (i + kPageAhead < pages.size()) {
-        const char* bytes = reinterpret_cast<const char*>(pages[i + kPageAhead]);
-        for (std::size_t offset = 0; offset < sizeof(CZoPost); offset += 64) __builtin_prefetch(bytes + offset);
+    if (const std::size_t at = i + kSpanAhead; at < pages.size()) {
+        const std::uintptr_t from = reinterpret_cast<std::uintptr_t>(pages[at]);
+        const std::uintptr_t next = at + 1 < pages.size() ? reinterpret_cast<std::uintptr_t>(pages[at + 1]) : 0;
+        const std::uintptr_t to = next > from && next - from <= kSpanLimit ? next : from + 1;
+        for (std::uintptr_t offset = 0; from + offset < to; offset += 64)
+            __builtin_prefetch(reinterpret_cast<const char*>(pages[at]) + offset);
     }
     if constexpr (std::is_same_v<Key, std::u16string_view>)
-        if (i + kTitleAhead < pages.size()) __builtin_prefetch(pages[i + kTitleAhead]->getTitle().view().data());
+        if (noFilter && i + kTitleAhead < pages.size()) __builtin_prefetch(pages[i + kTitleAhead]->getTitle().view().data());
 }
 
 template <class Key, class KeyOf>

@@ -9,9 +9,9 @@
 #include "BenchSite.h"
 
 // How the floor's pass asks for memory ahead. The floor proper asks for nothing;
-// the other variant asks for what the part's pass asks for (when no filter is applied,
-// every line of the page eight pages ahead and, when the key is the title, the title's
-// characters four pages ahead; with a filter nothing), so that the same overlap of
+// the other variant asks for what the part's full pass asks for (the memory from the
+// page sixteen pages ahead to the next page, and without a filter the title's
+// characters four pages ahead when the key is the title), so that the same overlap of
 // reads is compared with the part's pass without the part's selection.
 enum class FloorPrefetch { none, asThePart };
 
