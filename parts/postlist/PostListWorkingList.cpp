@@ -10,6 +10,7 @@
 #include "host/KavCommon.h"
 #include "host/ZoPageList.h"
 #include "parts/postlist/PostListMergeSelect.h"
+#include "parts/postlist/PostListPassPrefetch.h"
 #include "parts/postlist/PostListPassMemory.h"
 
 namespace {
@@ -46,10 +47,9 @@ namespace {
 
 bool isTrimmedSpace(char16_t ch) { return CString::isSpace(ch); }
 
-// True when one of the comma-separated values, trimmed, equals value.
-bool valuesContain(std::u16string_view values, std::u16string_view value) {
-    // Most posts fail a filter: values that do not even hold the text are out at once.
-    if (values.find(value) == std::u16string_view::npos) return false;
+// True when one of the comma-separated values, trimmed, equals value: the values
+// split at every comma, each piece trimmed and compared.
+bool someValueEquals(std::u16string_view values, std::u16string_view value) {
     std::size_t start = 0;
     while (start <= values.size()) {
         std::size_t end = values.find(u',', start);
@@ -61,6 +61,38 @@ bool valuesContain(std::u16string_view values, std::u16string_view value) {
         if (values.substr(first, last - first) == value) return true;
         start = end + 1;
     }
+    return false;
+}
+
+// True when only spaces stand between position at of values and the comma (or end)
+// before it, with step -1, or after it, with step 1.
+bool onlySpacesToComma(std::u16string_view values, std::size_t at, bool before) {
+    if (before) {
+        while (at > 0 && values[at - 1] != u',') {
+            if (!isTrimmedSpace(values[at - 1])) return false;
+            --at;
+        }
+    } else {
+        while (at < values.size() && values[at] != u',') {
+            if (!isTrimmedSpace(values[at])) return false;
+            ++at;
+        }
+    }
+    return true;
+}
+
+// The same as someValueEquals. Most posts fail a filter: values that do not even hold
+// the text are out at once. A value as filters hold it (not empty, no comma, no space
+// at either end) is a whole value where it stands between commas with only spaces
+// around it, so only the places where it occurs are looked at, not every piece.
+bool valuesContain(std::u16string_view values, std::u16string_view value) {
+    std::size_t at = values.find(value);
+    if (at == std::u16string_view::npos) return false;
+    if (value.empty() || value.find(u',') != std::u16string_view::npos || isTrimmedSpace(value.front()) ||
+        isTrimmedSpace(value.back()))
+        return someValueEquals(values, value);
+    for (; at != std::u16string_view::npos; at = values.find(value, at + 1))
+        if (onlySpacesToComma(values, at, true) && onlySpacesToComma(values, at + value.size(), false)) return true;
     return false;
 }
 
@@ -80,74 +112,7 @@ namespace {
 template <class Key>
 using Kept = PostListKept<Key>;
 
-// The pass reads a few fields of every page, and the pages lie all over the heap:
-// asking for a page's memory some pages ahead lets the reads of several pages overlap.
-constexpr std::size_t kPrefetchDistance = 8;
-
-// The prefetching helpers are inlined by force: a prefetch has no effect the compiler
-// counts, so a call to one left out of line can be dropped as doing nothing.
-[[gnu::always_inline]] inline void prefetchPage(const CZoPage* page) {
-    const char* bytes = reinterpret_cast<const char*>(page);
-    for (std::size_t offset = 0; offset < sizeof(CZoPost); offset += 64) __builtin_prefetch(bytes + offset);
-}
-
-// Titles are compared by their characters, which lie elsewhere again: once a page has
-// arrived, its title's characters are asked for too, a few pages before the pass
-// hands the title to the selection.
-constexpr std::size_t kTitleDistance = 4;
-
-template <class Key, class Page>
-[[gnu::always_inline]] inline void prefetchKey(const std::vector<Page*>& pages, std::size_t i) {
-    if constexpr (std::is_same_v<Key, PostListTitleKey>) {
-        if (i + kTitleDistance >= pages.size()) return;
-        const CZoPage* page = pages[i + kTitleDistance];
-        if (page) __builtin_prefetch(page->getTitle().view().data());
-    }
-}
-
-// Memory is asked for ahead only when no filter is applied. With a filter, the pass
-// waits on each post's taxonomy map and values after the page, and the pages and their
-// maps lie one after another, so that the processor's own prefetching follows them; in
-// paired runs at 10^6 posts, asking for anything ahead made it slower: the pages ahead
-// by a tenth to a third, the titles' characters 2 to 16 pages ahead by a fifth to three
-// times, a staged prefetch (the page's first line, then its map and hidden flag, then
-// the map's first node, at several distances) by a tenth to twice.
-// Without a filter the pass reads the page and the title alone, and asking for both
-// ahead halves it.
-template <class Key, class Page>
-[[gnu::always_inline]] inline void prefetchAhead(const std::vector<Page*>& pages, std::size_t i, bool noFilter) {
-    if (!noFilter) return;
-    if (i + kPrefetchDistance < pages.size() && pages[i + kPrefetchDistance]) prefetchPage(pages[i + kPrefetchDistance]);
-    prefetchKey<Key>(pages, i);
-}
-
-// A full pass judges every page, and a host makes a post's strings and taxonomy map
-// as it reads the post, so that they mostly lie between the post and the next one: the
-// memory from a page some places ahead up to the next page's address is asked for, in
-// address order, whatever the objects in it. A gap that is not short and forward (the
-// next page elsewhere in the heap) is not the post's: then only the page's first line.
-// In paired runs at 10^6 posts (the posts one after another) this made the pass with one
-// filter entry about a third faster, with two a tenth, without a filter a tenth; 16
-// places ahead did best among 2, 4, 8 and 16.
-constexpr std::size_t kSpanDistance = 16;
-constexpr std::uintptr_t kSpanLimit = 1024;
-
-template <class Page>
-[[gnu::always_inline]] inline void prefetchSpan(const std::vector<Page*>& pages, std::size_t i) {
-    const std::size_t at = i + kSpanDistance;
-    if (at >= pages.size() || !pages[at]) return;
-    const std::uintptr_t from = reinterpret_cast<std::uintptr_t>(pages[at]);
-    const std::uintptr_t next = at + 1 < pages.size() ? reinterpret_cast<std::uintptr_t>(pages[at + 1]) : 0;
-    const std::uintptr_t to = next > from && next - from <= kSpanLimit ? next : from + 1;
-    const char* bytes = reinterpret_cast<const char*>(pages[at]);
-    for (std::uintptr_t offset = 0; from + offset < to; offset += 64) __builtin_prefetch(bytes + offset);
-}
-
-// Only the change stamp, on the page's first line, of the page some places ahead.
-[[gnu::always_inline]] inline void prefetchStamp(const std::vector<CZoPage*>& pages, std::size_t i) {
-    if (i + kPrefetchDistance < pages.size() && pages[i + kPrefetchDistance])
-        __builtin_prefetch(pages[i + kPrefetchDistance]);
-}
+using namespace postlist_prefetch;
 
 // The sort key of a post for kept posts with keys of Key.
 template <class Key>

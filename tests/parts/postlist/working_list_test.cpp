@@ -6,6 +6,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/ZoPageList.h"
@@ -114,6 +115,34 @@ TEST(WorkingList, FilterKeepsPostsCarryingEveryEntry) {
         {"unknown taxonomy", {{u"city", u"tokyo", false}}, "page"},
     };
     for (const Case& c : cases) EXPECT_EQ(labels(shown(pages, c.filters)), c.kept) << c.name;
+}
+
+// The filter's value against every piece of a post's values, split at commas and
+// trimmed: the pass finds whole values without splitting, and must agree.
+TEST(WorkingList, AValueMatchesOnlyAWholeTrimmedPiece) {
+    auto reference = [](std::u16string_view values, std::u16string_view value) {
+        for (std::size_t start = 0; start <= values.size();) {
+            std::size_t end = std::min(values.find(u',', start), values.size());
+            std::u16string_view piece = values.substr(start, end - start);
+            while (!piece.empty() && CString::isSpace(piece.front())) piece.remove_prefix(1);
+            while (!piece.empty() && CString::isSpace(piece.back())) piece.remove_suffix(1);
+            if (piece == value) return true;
+            start = end + 1;
+        }
+        return false;
+    };
+    const char16_t* const valueTexts[] = {
+        u"tokyo", u" tokyo ", u"tokyo2", u"xtokyo", u"tokyo, osaka", u"osaka,tokyo", u"osaka , tokyo ,",
+        u",,tokyo", u"tok yo", u"tokyo tokyo", u"tokyox, tokyo", u"xtokyo,tokyox", u"\u3000tokyo\u3000",
+        u"\ttokyo", u"", u" ", u",", u"a, ,b", u"tokyotokyo, tokyo", u"to, tokyo,to"};
+    const char16_t* const filterValues[] = {u"tokyo", u"tok yo", u" tokyo", u"tokyo ", u"", u"to", u"a,b", u"o"};
+    for (const char16_t* values : valueTexts)
+        for (const char16_t* value : filterValues) {
+            CZoPost post;
+            post.setTaxonomyValues(u"area", values);
+            EXPECT_EQ(passesFilters(post, {{u"area", value, true}}), reference(values, value))
+                << CString(values).toUtf8() << " / " << CString(value).toUtf8();
+        }
 }
 
 TEST(WorkingList, SortOrderIncludingTies) {
