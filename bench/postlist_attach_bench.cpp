@@ -83,6 +83,9 @@ double streamPostMemory(const std::vector<CZoPage*>& pages) {
     return std::chrono::duration<double>(Clock::now() - t0).count();
 }
 
+// From this many posts (about 62 MB of them) the caches cannot hold the site's posts.
+constexpr int kPostsBeyondCaches = 100000;
+
 enum class Reuse {
     none,             // every post changed before every attach
     onePostChanged,   // one post changed before every attach
@@ -172,12 +175,16 @@ void attachVsFloor(benchmark::State& state, Reuse reuse) {
         attachTime += a;
         floorTime += f;
         // The floor with the part's prefetching, after the pair and not part of it; in the
-        // cold case it meets emptied caches, as the first of the pair does.
-        if (reuse == Reuse::none) evictCaches();
-        prefetchingFloorTime += timeFloor(FloorPrefetch::asThePart);
-        if (reuse == Reuse::none) {
-            evictCaches();
-            streamSeconds += streamPostMemory(pages);
+        // cold case it meets emptied caches, as the first of the pair does. Only where the
+        // caches cannot hold the posts: on smaller sites the emptying would take most of
+        // the run's time, and what is asked for ahead matters little.
+        if (c.posts >= kPostsBeyondCaches) {
+            if (reuse == Reuse::none) evictCaches();
+            prefetchingFloorTime += timeFloor(FloorPrefetch::asThePart);
+            if (reuse == Reuse::none) {
+                evictCaches();
+                streamSeconds += streamPostMemory(pages);
+            }
         }
         state.SetIterationTime(std::chrono::duration<double>(a).count());
     }
@@ -185,6 +192,10 @@ void attachVsFloor(benchmark::State& state, Reuse reuse) {
     state.counters["floor_ms"] = std::chrono::duration<double, std::milli>(floorTime).count() / iterations;
     state.counters["ratio"] = std::chrono::duration<double>(attachTime).count() /
                               std::chrono::duration<double>(floorTime).count();
+    if (c.posts < kPostsBeyondCaches) {
+        releaseParts();
+        return;
+    }
     state.counters["pf_floor_ms"] =
         std::chrono::duration<double, std::milli>(prefetchingFloorTime).count() / iterations;
     state.counters["pf_ratio"] = std::chrono::duration<double>(attachTime).count() /
