@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -67,13 +68,35 @@ struct Keyed {
     const CZoPost* post;
 };
 
+// The part's distances: the span from a page to the next one (at most 1 KB) sixteen
+// pages ahead, without a filter the title's characters four pages ahead.
+constexpr std::size_t kSpanAhead = 16;
+constexpr std::uintptr_t kSpanLimit = 1024;
+constexpr std::size_t kTitleAhead = 4;
+
+// Inlined by force: a call that only prefetches may be dropped as doing nothing.
+template <class Key>
+[[gnu::always_inline]] inline void prefetchAhead(const std::vector<CZoPage*>& pages, std::size_t i, bool noFilter) {
+    if (const std::size_t at = i + kSpanAhead; at < pages.size()) {
+        const std::uintptr_t from = reinterpret_cast<std::uintptr_t>(pages[at]);
+        const std::uintptr_t next = at + 1 < pages.size() ? reinterpret_cast<std::uintptr_t>(pages[at + 1]) : 0;
+        const std::uintptr_t to = next > from && next - from <= kSpanLimit ? next : from + 1;
+        for (std::uintptr_t offset = 0; from + offset < to; offset += 64)
+            __builtin_prefetch(reinterpret_cast<const char*>(pages[at]) + offset);
+    }
+    if constexpr (std::is_same_v<Key, std::u16string_view>)
+        if (noFilter && i + kTitleAhead < pages.size()) __builtin_prefetch(pages[i + kTitleAhead]->getTitle().view().data());
+}
+
 template <class Key, class KeyOf>
 std::vector<const CZoPost*> orderedPosts(const CZoPageList& list, const std::vector<Filter>& filters, bool ascending,
-                                         std::size_t perPage, KeyOf keyOf) {
+                                         std::size_t perPage, FloorPrefetch prefetch, KeyOf keyOf) {
     std::vector<Keyed<Key>> kept;
     const std::vector<CZoPage*>& pages = list.pages();
     kept.reserve(pages.size());
+    const bool ahead = prefetch == FloorPrefetch::asThePart;
     for (std::size_t i = 1; i < pages.size(); ++i) {
+        if (ahead) prefetchAhead<Key>(pages, i, filters.empty());
         // Every page of these lists is a post; the type test is what tells them apart in
         // any list (the exact type first, as the part does).
         const CZoPage* page = pages[i];
@@ -108,14 +131,15 @@ dom::Element* addLink(dom::Node* parent, const CString& href, const CString& tex
 
 }  // namespace
 
-dom::Element* buildFloorPreview(BenchSite& s, const PostListCase& c, dom::Document& document, const CString& partId) {
+dom::Element* buildFloorPreview(BenchSite& s, const PostListCase& c, dom::Document& document, const CString& partId,
+                                FloorPrefetch prefetch) {
     const CZoPageList& list = *s.site.getPostList(u"news");
     const std::vector<Filter> filters = readFilters(c.filterText(), u"area");
     const std::size_t perPage = static_cast<std::size_t>(c.perPage > 0 ? c.perPage : 0);
     const std::vector<const CZoPost*> shown =
-        c.byTitle ? orderedPosts<std::u16string_view>(list, filters, c.ascending, perPage,
+        c.byTitle ? orderedPosts<std::u16string_view>(list, filters, c.ascending, perPage, prefetch,
                                                       [](const CZoPost& p) { return p.getTitle().view(); })
-                  : orderedPosts<std::int64_t>(list, filters, c.ascending, perPage,
+                  : orderedPosts<std::int64_t>(list, filters, c.ascending, perPage, prefetch,
                                                [](const CZoPost& p) { return p.getDate(); });
 
     dom::Element* view = CZoDomUtil::createElement(&document, u"div", partId, u"mur-viewtype-title mur-posttype-news");

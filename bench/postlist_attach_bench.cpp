@@ -6,7 +6,13 @@
 // so other load moves both. The iteration time is the attach's; the counters give
 // the floor's time and the ratio attach / floor of the summed times. Before the
 // first iteration, the part's view and the floor's are compared as markup: a case
-// whose outputs differ is reported as an error, not timed.
+// whose outputs differ is reported as an error, not timed. A third build, after the
+// pair, is the floor whose pass asks for memory ahead as the part's does
+// (pf_floor_ms, and pf_ratio = attach / that floor): it shows how much of the ratio
+// is the overlap of reads and how much the rest of the part's work. In the cold case a
+// fourth timing reads the posts' memory in address order after emptied caches
+// (stream_ms, and stream_ratio = attach / that read): what no pass that reads the
+// posts can undercut.
 //
 // BM_AttachVsFloor measures a cold attach: no command is open, and before each
 // attach (untimed) every post is given its own hidden flag again, which changes
@@ -57,6 +63,29 @@ void evictCaches() {
     benchmark::DoNotOptimize(sum);
 }
 
+// Reads one byte of every 64 from the lowest page of pages (after the list page) to
+// past the highest, in address order: the least time in which any pass can read the
+// posts' memory, as the generated site's posts and their strings and maps lie one after
+// another in that span. The processor's prefetching follows such a read best.
+double streamPostMemory(const std::vector<CZoPage*>& pages) {
+    const char* low = nullptr;
+    const char* high = nullptr;
+    for (std::size_t i = 1; i < pages.size(); ++i) {
+        const char* page = reinterpret_cast<const char*>(pages[i]);
+        if (!low || page < low) low = page;
+        if (!high || page > high) high = page;
+    }
+    if (!low) return 0;
+    const Clock::time_point t0 = Clock::now();
+    unsigned sum = 0;
+    for (const char* p = low; p < high + 1024; p += 64) sum += static_cast<unsigned char>(*static_cast<const volatile char*>(p));
+    benchmark::DoNotOptimize(sum);
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+}
+
+// From this many posts (about 62 MB of them) the caches cannot hold the site's posts.
+constexpr int kPostsBeyondCaches = 100000;
+
 enum class Reuse {
     none,             // every post changed before every attach
     onePostChanged,   // one post changed before every attach
@@ -89,10 +118,12 @@ void attachVsFloor(benchmark::State& state, Reuse reuse) {
     for (const PostListCase& v : variants) {
         parts.push_back(newPostList());
         parts.back()->attach(s.elementFor(v), &s.document, &s.site, &errors);
-        dom::Element* floorView = buildFloorPreview(s, v, floorDocument, parts.back()->getPartId());
-        const bool same =
-            parts.back()->getViewElement() && dom::serialize(parts.back()->getViewElement()) == dom::serialize(floorView);
-        floorDocument.destroyNode(floorView);
+        bool same = parts.back()->getViewElement() != nullptr;
+        for (FloorPrefetch prefetch : {FloorPrefetch::none, FloorPrefetch::asThePart}) {
+            dom::Element* floorView = buildFloorPreview(s, v, floorDocument, parts.back()->getPartId(), prefetch);
+            same = same && dom::serialize(parts.back()->getViewElement()) == dom::serialize(floorView);
+            floorDocument.destroyNode(floorView);
+        }
         if (!same) {
             state.SkipWithError("the floor's preview differs from the part's");
             releaseParts();
@@ -102,6 +133,8 @@ void attachVsFloor(benchmark::State& state, Reuse reuse) {
 
     Clock::duration attachTime{};
     Clock::duration floorTime{};
+    Clock::duration prefetchingFloorTime{};
+    double streamSeconds = 0;
     bool floorFirst = false;
     std::size_t next = 0;
     for (auto _ : state) {
@@ -122,9 +155,9 @@ void attachVsFloor(benchmark::State& state, Reuse reuse) {
             benchmark::DoNotOptimize(parts[v]->attach(s.elementFor(variants[v]), &s.document, &s.site, &errors));
             return Clock::now() - t0;
         };
-        auto timeFloor = [&] {
+        auto timeFloor = [&](FloorPrefetch prefetch) {
             const Clock::time_point t0 = Clock::now();
-            dom::Element* view = buildFloorPreview(s, variants[v], floorDocument, parts[v]->getPartId());
+            dom::Element* view = buildFloorPreview(s, variants[v], floorDocument, parts[v]->getPartId(), prefetch);
             benchmark::DoNotOptimize(view);
             floorDocument.destroyNode(view);  // as the part's re-attach frees its old view
             return Clock::now() - t0;
@@ -132,21 +165,45 @@ void attachVsFloor(benchmark::State& state, Reuse reuse) {
         Clock::duration a{};
         Clock::duration f{};
         if (floorFirst) {
-            f = timeFloor();
+            f = timeFloor(FloorPrefetch::none);
             a = timeAttach();
         } else {
             a = timeAttach();
-            f = timeFloor();
+            f = timeFloor(FloorPrefetch::none);
         }
         floorFirst = !floorFirst;
         attachTime += a;
         floorTime += f;
+        // The floor with the part's prefetching, after the pair and not part of it; in the
+        // cold case it meets emptied caches, as the first of the pair does. Only where the
+        // caches cannot hold the posts: on smaller sites the emptying would take most of
+        // the run's time, and what is asked for ahead matters little.
+        if (c.posts >= kPostsBeyondCaches) {
+            if (reuse == Reuse::none) evictCaches();
+            prefetchingFloorTime += timeFloor(FloorPrefetch::asThePart);
+            if (reuse == Reuse::none) {
+                evictCaches();
+                streamSeconds += streamPostMemory(pages);
+            }
+        }
         state.SetIterationTime(std::chrono::duration<double>(a).count());
     }
     const double iterations = static_cast<double>(state.iterations());
     state.counters["floor_ms"] = std::chrono::duration<double, std::milli>(floorTime).count() / iterations;
     state.counters["ratio"] = std::chrono::duration<double>(attachTime).count() /
                               std::chrono::duration<double>(floorTime).count();
+    if (c.posts < kPostsBeyondCaches) {
+        releaseParts();
+        return;
+    }
+    state.counters["pf_floor_ms"] =
+        std::chrono::duration<double, std::milli>(prefetchingFloorTime).count() / iterations;
+    state.counters["pf_ratio"] = std::chrono::duration<double>(attachTime).count() /
+                                 std::chrono::duration<double>(prefetchingFloorTime).count();
+    if (reuse == Reuse::none) {
+        state.counters["stream_ms"] = 1000 * streamSeconds / iterations;
+        state.counters["stream_ratio"] = std::chrono::duration<double>(attachTime).count() / streamSeconds;
+    }
     releaseParts();
 }
 

@@ -10,6 +10,7 @@
 #include "host/KavCommon.h"
 #include "host/ZoPageList.h"
 #include "parts/postlist/PostListMergeSelect.h"
+#include "parts/postlist/PostListPassPrefetch.h"
 #include "parts/postlist/PostListPassMemory.h"
 
 namespace {
@@ -46,10 +47,9 @@ namespace {
 
 bool isTrimmedSpace(char16_t ch) { return CString::isSpace(ch); }
 
-// True when one of the comma-separated values, trimmed, equals value.
-bool valuesContain(std::u16string_view values, std::u16string_view value) {
-    // Most posts fail a filter: values that do not even hold the text are out at once.
-    if (values.find(value) == std::u16string_view::npos) return false;
+// True when one of the comma-separated values, trimmed, equals value: the values
+// split at every comma, each piece trimmed and compared.
+bool someValueEquals(std::u16string_view values, std::u16string_view value) {
     std::size_t start = 0;
     while (start <= values.size()) {
         std::size_t end = values.find(u',', start);
@@ -61,6 +61,38 @@ bool valuesContain(std::u16string_view values, std::u16string_view value) {
         if (values.substr(first, last - first) == value) return true;
         start = end + 1;
     }
+    return false;
+}
+
+// True when only spaces stand between position at of values and the comma (or end)
+// before it, with step -1, or after it, with step 1.
+bool onlySpacesToComma(std::u16string_view values, std::size_t at, bool before) {
+    if (before) {
+        while (at > 0 && values[at - 1] != u',') {
+            if (!isTrimmedSpace(values[at - 1])) return false;
+            --at;
+        }
+    } else {
+        while (at < values.size() && values[at] != u',') {
+            if (!isTrimmedSpace(values[at])) return false;
+            ++at;
+        }
+    }
+    return true;
+}
+
+// The same as someValueEquals. Most posts fail a filter: values that do not even hold
+// the text are out at once. A value as filters hold it (not empty, no comma, no space
+// at either end) is a whole value where it stands between commas with only spaces
+// around it, so only the places where it occurs are looked at, not every piece.
+bool valuesContain(std::u16string_view values, std::u16string_view value) {
+    std::size_t at = values.find(value);
+    if (at == std::u16string_view::npos) return false;
+    if (value.empty() || value.find(u',') != std::u16string_view::npos || isTrimmedSpace(value.front()) ||
+        isTrimmedSpace(value.back()))
+        return someValueEquals(values, value);
+    for (; at != std::u16string_view::npos; at = values.find(value, at + 1))
+        if (onlySpacesToComma(values, at, true) && onlySpacesToComma(values, at + value.size(), false)) return true;
     return false;
 }
 
@@ -80,47 +112,7 @@ namespace {
 template <class Key>
 using Kept = PostListKept<Key>;
 
-// The pass reads a few fields of every page, and the pages lie all over the heap:
-// asking for a page's memory some pages ahead lets the reads of several pages overlap.
-constexpr std::size_t kPrefetchDistance = 8;
-
-// The prefetching helpers are inlined by force: a prefetch has no effect the compiler
-// counts, so a call to one left out of line can be dropped as doing nothing.
-[[gnu::always_inline]] inline void prefetchPage(const CZoPage* page) {
-    const char* bytes = reinterpret_cast<const char*>(page);
-    for (std::size_t offset = 0; offset < sizeof(CZoPost); offset += 64) __builtin_prefetch(bytes + offset);
-}
-
-// Titles are compared by their characters, which lie elsewhere again: once a page has
-// arrived, its title's characters are asked for too, a few pages before the pass
-// hands the title to the selection.
-constexpr std::size_t kTitleDistance = 4;
-
-template <class Key, class Page>
-[[gnu::always_inline]] inline void prefetchKey(const std::vector<Page*>& pages, std::size_t i) {
-    if constexpr (std::is_same_v<Key, PostListTitleKey>) {
-        if (i + kTitleDistance >= pages.size()) return;
-        const CZoPage* page = pages[i + kTitleDistance];
-        if (page) __builtin_prefetch(page->getTitle().view().data());
-    }
-}
-
-// The pages themselves are asked for ahead only when no filter is applied. With a
-// filter, the pass waits on each post's taxonomy map and values after the page, and in
-// paired runs asking for the pages ahead made it slower (a tenth to a third at 10^5
-// and 10^6 posts), where without a filter it halves the pass.
-template <class Key, class Page>
-[[gnu::always_inline]] inline void prefetchAhead(const std::vector<Page*>& pages, std::size_t i, bool pagesToo) {
-    if (pagesToo && i + kPrefetchDistance < pages.size() && pages[i + kPrefetchDistance])
-        prefetchPage(pages[i + kPrefetchDistance]);
-    prefetchKey<Key>(pages, i);
-}
-
-// Only the change stamp, on the page's first line, of the page some places ahead.
-[[gnu::always_inline]] inline void prefetchStamp(const std::vector<CZoPage*>& pages, std::size_t i) {
-    if (i + kPrefetchDistance < pages.size() && pages[i + kPrefetchDistance])
-        __builtin_prefetch(pages[i + kPrefetchDistance]);
-}
+using namespace postlist_prefetch;
 
 // The sort key of a post for kept posts with keys of Key.
 template <class Key>
@@ -135,11 +127,16 @@ Key keyOfPost(const CZoPost& post) {
 
 // Keeps page (not the list page) in kept as the pass does: a shown post that passes
 // the filters with its key, a shown page that is not a post at its position.
+// The type, on the page's first line, is read before the hidden flag, further on: read
+// in the order they lie, a cold page's lines arrive sooner (with a filter, asking for the
+// flag first made a full pass about twice as slow in paired runs at 10^6 posts).
 template <class Key, class Offer>
 [[gnu::always_inline]] inline void keepIfShown(CZoPage* page, const std::vector<FilterRow>& filters, Offer& offer,
                                                Kept<Key>& kept) {
-    if (!isShown(page)) return;
-    if (CZoPost* post = asPost(page)) {
+    if (!page) return;
+    CZoPost* post = asPost(page);
+    if (page->isHidden()) return;
+    if (post) {
         if (filters.empty() || passesFilters(*post, filters)) {
             kept.posts.push_back({keyOfPost<Key>(*post), post});
             offer(kept.posts.back(), static_cast<std::uint32_t>(kept.posts.size() - 1));
@@ -151,6 +148,18 @@ template <class Key, class Offer>
 
 std::size_t firstAfterListPage(const std::vector<CZoPage*>& pages) { return pages.front() ? 1 : 0; }
 
+// Judges every page from first on, into kept.
+template <class Key, class Offer>
+void judgeFrom(const std::vector<CZoPage*>& pages, std::size_t first, const std::vector<FilterRow>& filters,
+               Offer& offer, Kept<Key>& kept) {
+    const bool noFilter = filters.empty();
+    for (std::size_t i = first; i < pages.size(); ++i) {
+        prefetchSpan(pages, i);
+        if (noFilter) prefetchKey<Key>(pages, i);
+        keepIfShown<Key>(pages[i], filters, offer, kept);
+    }
+}
+
 // The pass over every page of the list, into kept (empty). offer(item, position) sees
 // each kept post as it is kept.
 template <class Key, class Offer>
@@ -159,12 +168,17 @@ Kept<Key> collectFromList(const std::vector<CZoPage*>& pages, const std::vector<
     // A filter may keep few posts, and what is kept stays remembered: room for a part of
     // the pages at first, grown as needed (the room of earlier passes is reused).
     kept.posts.reserve(filters.empty() ? pages.size() : pages.size() / 4);
-    for (std::size_t i = firstAfterListPage(pages); i < pages.size(); ++i) {
-        prefetchAhead<Key>(pages, i, filters.empty());
-        keepIfShown<Key>(pages[i], filters, offer, kept);
-    }
+    judgeFrom<Key>(pages, firstAfterListPage(pages), filters, offer, kept);
     return kept;
 }
+
+// After this many changed pages in a row, the rest of the list is judged as a full pass
+// judges it. An edit changes a page or a few; a run this long means most pages changed
+// (a reload, a change to all of them), and judging every page costs the same reads as
+// judging the changed ones while following the earlier verdicts, without the following:
+// in paired runs at 10^6 posts, all of them changed, the walk took 1.5 to 1.8 times as
+// long as the plain pass.
+constexpr std::size_t kChangedRunForFullPass = 64;
 
 // The pass over the list brought up to date from stale, a pass over the same list
 // (unchanged since) at the model's revision: only the pages stamped after it are
@@ -182,6 +196,7 @@ Kept<Key> collectChangedSince(const Kept<Key>& stale, unsigned long long revisio
     // While pages are found unchanged (after an edit), only stamps are read: those are
     // asked for ahead. Past a changed page, the pass's own rule holds.
     bool lastChanged = false;
+    std::size_t changedRun = 0;
     for (std::size_t i = firstAfterListPage(pages); i < pages.size(); ++i) {
         prefetchAhead<Key>(pages, i, filters.empty());
         if (!filters.empty() && !lastChanged) prefetchStamp(pages, i);
@@ -190,6 +205,12 @@ Kept<Key> collectChangedSince(const Kept<Key>& stale, unsigned long long revisio
         const bool wasPost = nextPost < stale.posts.size() && static_cast<CZoPage*>(stale.posts[nextPost].post) == page;
         const bool wasOther = !wasPost && nextOther < stale.others.size() && stale.others[nextOther].second == page;
         lastChanged = page->changeStamp() > revision;
+        changedRun = lastChanged ? changedRun + 1 : 0;
+        if (changedRun == kChangedRunForFullPass) {
+            // An unchanged page judged again gets the verdict it kept: the list is the same.
+            judgeFrom<Key>(pages, i, filters, offer, kept);
+            return kept;
+        }
         if (lastChanged) {
             keepIfShown<Key>(page, filters, offer, kept);
         } else if (wasPost) {

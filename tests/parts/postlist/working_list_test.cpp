@@ -2,9 +2,11 @@
 // display filter, and the order of the post list's merge sort, ties included.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/ZoPageList.h"
@@ -113,6 +115,34 @@ TEST(WorkingList, FilterKeepsPostsCarryingEveryEntry) {
         {"unknown taxonomy", {{u"city", u"tokyo", false}}, "page"},
     };
     for (const Case& c : cases) EXPECT_EQ(labels(shown(pages, c.filters)), c.kept) << c.name;
+}
+
+// The filter's value against every piece of a post's values, split at commas and
+// trimmed: the pass finds whole values without splitting, and must agree.
+TEST(WorkingList, AValueMatchesOnlyAWholeTrimmedPiece) {
+    auto reference = [](std::u16string_view values, std::u16string_view value) {
+        for (std::size_t start = 0; start <= values.size();) {
+            std::size_t end = std::min(values.find(u',', start), values.size());
+            std::u16string_view piece = values.substr(start, end - start);
+            while (!piece.empty() && CString::isSpace(piece.front())) piece.remove_prefix(1);
+            while (!piece.empty() && CString::isSpace(piece.back())) piece.remove_suffix(1);
+            if (piece == value) return true;
+            start = end + 1;
+        }
+        return false;
+    };
+    const char16_t* const valueTexts[] = {
+        u"tokyo", u" tokyo ", u"tokyo2", u"xtokyo", u"tokyo, osaka", u"osaka,tokyo", u"osaka , tokyo ,",
+        u",,tokyo", u"tok yo", u"tokyo tokyo", u"tokyox, tokyo", u"xtokyo,tokyox", u"\u3000tokyo\u3000",
+        u"\ttokyo", u"", u" ", u",", u"a, ,b", u"tokyotokyo, tokyo", u"to, tokyo,to"};
+    const char16_t* const filterValues[] = {u"tokyo", u"tok yo", u" tokyo", u"tokyo ", u"", u"to", u"a,b", u"o"};
+    for (const char16_t* values : valueTexts)
+        for (const char16_t* value : filterValues) {
+            CZoPost post;
+            post.setTaxonomyValues(u"area", values);
+            EXPECT_EQ(passesFilters(post, {{u"area", value, true}}), reference(values, value))
+                << CString(values).toUtf8() << " / " << CString(value).toUtf8();
+        }
 }
 
 TEST(WorkingList, SortOrderIncludingTies) {
@@ -232,20 +262,30 @@ TEST(WorkingList, ShownPagesAreTheFullSortsFirstOnes) {
         CZoPageList list;
         list.addPage(&listPage);
         for (CZoPage* page : pages) list.addPage(page);
-        auto changeSomePost = [&] {
-            CZoPost* post = dynamic_cast<CZoPost*>(pages[static_cast<std::size_t>(pick(size))]);
+        auto change = [&](CZoPage* page) {
+            CZoPost* post = dynamic_cast<CZoPost*>(page);
             if (!post) return;
-            switch (pick(4)) {
+            switch (pick(5)) {
             case 0: post->setHidden(!post->isHidden()); break;
             case 1: post->setDate(pick(distinct)); break;
             case 2: post->setTitle(post->getTitle() + u"a"); break;
-            default: post->setTaxonomyValues(u"area", pick(2) ? u"tokyo" : u"osaka"); break;
+            case 3: post->setTaxonomyValues(u"area", pick(2) ? u"tokyo" : u"osaka"); break;
+            default: post->setHidden(post->isHidden()); break;  // nothing shown changes, the stamp moves
             }
+        };
+        // A long stretch of changed pages (to the end, or followed by unchanged ones), as
+        // after a reload: the pass then judges the rest of the list anew.
+        auto changeStretch = [&] {
+            const int from = pick(std::max(1, size / 4));
+            const int to = pick(2) ? size : std::min(size, from + 64 + pick(16));
+            for (int i = from; i < to; ++i) change(pages[static_cast<std::size_t>(i)]);
         };
         for (int perPage : {pick(4) == 0 ? 0 : 1 + pick(size), 1 + pick(size)})
             for (bool byTitle : {true, false})
                 for (bool ascending : {true, false}) {
-                    for (int changes = pick(3) == 0 ? 1 + pick(2) : 0; changes > 0; --changes) changeSomePost();
+                    for (int changes = pick(3) == 0 ? 1 + pick(2) : 0; changes > 0; --changes)
+                        change(pages[static_cast<std::size_t>(pick(size))]);
+                    if (pick(6) == 0) changeStretch();
                     const std::vector<CZoPage*> expected = shownByFullSort(pages, filters, byTitle, ascending, perPage);
                     EXPECT_EQ(labels(selectShownPages(buildWorkingList(&list), filters, byTitle ? u"title" : u"date",
                                                       ascending ? u"ASC" : u"DESC", perPage)),
