@@ -47,10 +47,10 @@ const JsonValue& listMember(JsonFields& fields, const char* key) {
     return value;
 }
 
-// Pages are read on threads when three or more may run: on two they were read no
-// faster than on one, when the host's pages were still made on one thread (not
-// measured again since they are made on the reading threads).
-constexpr std::size_t kFewestPageThreads = 3;
+// Pages are read on threads when two or more may run. On two, while the host's pages
+// were still made on the main thread, that was no faster than reading in turn; made on
+// the reading threads, `theme` of 10^5 posts takes three quarters of the time in turn.
+constexpr std::size_t kFewestPageThreads = 2;
 
 // What the revision block of a page holds: a number for making it and for each of
 // its setters, and its taxonomies' (more are taken from the shared number).
