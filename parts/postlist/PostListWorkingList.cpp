@@ -2,6 +2,7 @@
 #include "parts/postlist/PostListWorkingList.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
@@ -45,7 +46,11 @@ PostListWorkingList buildWorkingList(const CZoPageList* list) {
 
 namespace {
 
-bool isTrimmedSpace(char16_t ch) { return CString::isSpace(ch); }
+// Every space CString trims is at most U+0020 or is U+3000: other units are told
+// apart here, without the call, which the value search makes for most units it meets.
+[[gnu::always_inline]] inline bool isTrimmedSpace(char16_t ch) {
+    return (ch <= u' ' || ch == u'\u3000') && CString::isSpace(ch);
+}
 
 // True when one of the comma-separated values, trimmed, equals value: the values
 // split at every comma, each piece trimmed and compared.
@@ -98,11 +103,34 @@ bool valuesContain(std::u16string_view values, std::u16string_view value) {
 
 }  // namespace
 
+namespace {
+
+// A post has a few taxonomies: up to this many, its map is searched in order for a key
+// of the same length and units, which costs less than the map's own search, whose every
+// step compares two keys unit by unit through their ordering.
+constexpr std::size_t kShortTaxonomyMap = 4;
+
+const CString* valuesOf(const std::map<CString, CString>& taxonomies, const CString& taxonomy) {
+    if (taxonomies.size() > kShortTaxonomyMap) {
+        auto it = taxonomies.find(taxonomy);
+        return it == taxonomies.end() ? nullptr : &it->second;
+    }
+    const std::u16string_view key = taxonomy.view();
+    for (const auto& [name, values] : taxonomies) {
+        const std::u16string_view nameView = name.view();
+        if (nameView.size() == key.size() && std::memcmp(nameView.data(), key.data(), key.size() * sizeof(char16_t)) == 0)
+            return &values;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 bool passesFilters(const CZoPost& post, const std::vector<FilterRow>& filters) {
     const std::map<CString, CString>& taxonomies = post.taxonomies();
     for (const FilterRow& filter : filters) {
-        auto it = taxonomies.find(filter.taxonomy);
-        if (it == taxonomies.end() || !valuesContain(it->second.view(), filter.value.view())) return false;
+        const CString* values = valuesOf(taxonomies, filter.taxonomy);
+        if (!values || !valuesContain(values->view(), filter.value.view())) return false;
     }
     return true;
 }
