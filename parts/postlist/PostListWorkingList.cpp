@@ -46,11 +46,7 @@ PostListWorkingList buildWorkingList(const CZoPageList* list) {
 
 namespace {
 
-// Every space CString trims is at most U+0020 or is U+3000: other units are told
-// apart here, without the call, which the value search makes for most units it meets.
-[[gnu::always_inline]] inline bool isTrimmedSpace(char16_t ch) {
-    return (ch <= u' ' || ch == u'\u3000') && CString::isSpace(ch);
-}
+bool isTrimmedSpace(char16_t ch) { return CString::isSpace(ch); }
 
 // True when one of the comma-separated values, trimmed, equals value: the values
 // split at every comma, each piece trimmed and compared.
