@@ -2,6 +2,7 @@
 #include "parts/postlist/PostListWorkingList.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
@@ -98,11 +99,34 @@ bool valuesContain(std::u16string_view values, std::u16string_view value) {
 
 }  // namespace
 
+namespace {
+
+// A post has a few taxonomies: up to this many, its map is searched in order for a key
+// of the same length and units, which costs less than the map's own search, whose every
+// step compares two keys unit by unit through their ordering.
+constexpr std::size_t kShortTaxonomyMap = 4;
+
+const CString* valuesOf(const std::map<CString, CString>& taxonomies, const CString& taxonomy) {
+    if (taxonomies.size() > kShortTaxonomyMap) {
+        auto it = taxonomies.find(taxonomy);
+        return it == taxonomies.end() ? nullptr : &it->second;
+    }
+    const std::u16string_view key = taxonomy.view();
+    for (const auto& [name, values] : taxonomies) {
+        const std::u16string_view nameView = name.view();
+        if (nameView.size() == key.size() && std::memcmp(nameView.data(), key.data(), key.size() * sizeof(char16_t)) == 0)
+            return &values;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 bool passesFilters(const CZoPost& post, const std::vector<FilterRow>& filters) {
     const std::map<CString, CString>& taxonomies = post.taxonomies();
     for (const FilterRow& filter : filters) {
-        auto it = taxonomies.find(filter.taxonomy);
-        if (it == taxonomies.end() || !valuesContain(it->second.view(), filter.value.view())) return false;
+        const CString* values = valuesOf(taxonomies, filter.taxonomy);
+        if (!values || !valuesContain(values->view(), filter.value.view())) return false;
     }
     return true;
 }

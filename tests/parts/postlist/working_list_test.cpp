@@ -145,6 +145,24 @@ TEST(WorkingList, AValueMatchesOnlyAWholeTrimmedPiece) {
         }
 }
 
+// A filter's taxonomy is found only by its whole name, among few taxonomies as among
+// many: names of the same length, prefixes of each other and the empty name are told apart.
+TEST(WorkingList, AFilterFindsItsTaxonomyByItsWholeName) {
+    const char16_t* const names[] = {u"area", u"arex", u"are", u"areas", u"", u"topic", u"a"};
+    const char16_t* const sought[] = {u"area", u"arex", u"are", u"areas", u"", u"topic", u"a", u"zzz", u"Area"};
+    for (std::size_t count = 1; count <= std::size(names); ++count) {
+        CZoPost post;
+        for (std::size_t i = 0; i < count; ++i) post.setTaxonomyValues(names[i], u"v");
+        for (const char16_t* name : sought) {
+            const bool present = std::find_if(names, names + count, [&](const char16_t* n) {
+                                     return std::u16string_view(n) == name;
+                                 }) != names + count;
+            EXPECT_EQ(passesFilters(post, {{name, u"v", false}}), present)
+                << count << " taxonomies, " << CString(name).toUtf8();
+        }
+    }
+}
+
 TEST(WorkingList, SortOrderIncludingTies) {
     struct Case {
         const char* name;
