@@ -218,6 +218,15 @@ void attachCases(benchmark::internal::Benchmark* b) {
         for (long key : {0L, 1L})
             for (long descending : {0L, 1L})
                 for (long filters : {0L, 1L, 2L}) b->Args({n, key, descending, filters, 10});
+    b->ArgNames({"posts", "date", "desc", "filters", "per_page"});
+}
+
+// The sites where the caches cannot hold the posts, both keys and orders, 0 to 2
+// filter entries; a count of iterations, not a minimum time, bounds the run.
+void largeSiteCases(benchmark::internal::Benchmark* b) {
+    b->ArgsProduct({{100000, 1000000}, {0, 1}, {0, 1}, {0, 1, 2}, {10}});
+    b->ArgNames({"posts", "date", "desc", "filters", "per_page"});
+    b->Iterations(40);
 }
 
 // Heap bytes that 10,000 re-attaches of one post list leave behind (glibc's count of
@@ -247,28 +256,12 @@ void BM_ReattachMemory(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_AttachVsFloor)
-    ->Apply(attachCases)
-    ->ArgNames({"posts", "date", "desc", "filters", "per_page"})
-    ->UseManualTime()
-    ->MinTime(0.2)
-    ->Unit(benchmark::kMillisecond);
-// An attach after one post changed takes a small part of the floor's time: a count
-// of iterations, not a minimum time, bounds the run.
-BENCHMARK(BM_AttachAfterEditVsFloor)
-    ->ArgsProduct({{100000, 1000000}, {0, 1}, {0, 1}, {0, 1, 2}, {10}})
-    ->ArgNames({"posts", "date", "desc", "filters", "per_page"})
-    ->UseManualTime()
-    ->Iterations(40)
-    ->Unit(benchmark::kMillisecond);
-// A re-attach takes a small part of the floor's time: a count of iterations (ten
-// rounds of the four settings), not a minimum time, bounds the run.
-BENCHMARK(BM_ReattachVsFloor)
-    ->ArgsProduct({{100000, 1000000}, {0, 1}, {0, 1}, {0, 1, 2}, {10}})
-    ->ArgNames({"posts", "date", "desc", "filters", "per_page"})
-    ->UseManualTime()
-    ->Iterations(40)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AttachVsFloor)->Apply(attachCases)->UseManualTime()->MinTime(0.2)->Unit(benchmark::kMillisecond);
+// An attach after one post changed takes a small part of the floor's time.
+BENCHMARK(BM_AttachAfterEditVsFloor)->Apply(largeSiteCases)->UseManualTime()->Unit(benchmark::kMillisecond);
+// A re-attach takes a small part of the floor's time (forty iterations: ten rounds
+// of the four settings).
+BENCHMARK(BM_ReattachVsFloor)->Apply(largeSiteCases)->UseManualTime()->Unit(benchmark::kMillisecond);
 // A shared attach takes microseconds and the floor tens of milliseconds: a count of
 // iterations, not a minimum time, bounds the run.
 BENCHMARK(BM_SharedAttachVsFloor)

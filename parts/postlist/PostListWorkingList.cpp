@@ -97,10 +97,6 @@ bool valuesContain(std::u16string_view values, std::u16string_view value) {
     return false;
 }
 
-}  // namespace
-
-namespace {
-
 // A post has a few taxonomies: up to this many, its map is searched in order for a key
 // of the same length and units, which costs less than the map's own search, whose every
 // step compares two keys unit by unit through their ordering.

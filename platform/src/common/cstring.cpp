@@ -115,15 +115,11 @@ CString CString::fromCodePoint(char32_t codePoint) {
 namespace {
 
 // The low bytes of four units of ASCII read as one number: the four bytes of their
-// UTF-8 form in memory order.
+// UTF-8 form in memory order. Each unit's high byte is zero, so packing the number's
+// bytes 0, 2, 4 and 6 keeps the units' order in memory on either byte order.
 std::uint32_t asciiBytes(std::uint64_t four) {
-    if constexpr (std::endian::native == std::endian::little) {
-        return static_cast<std::uint32_t>((four & 0xFF) | ((four >> 8) & 0xFF00) | ((four >> 16) & 0xFF0000) |
-                                          ((four >> 24) & 0xFF000000));
-    } else {
-        return static_cast<std::uint32_t>(((four >> 24) & 0xFF000000) | ((four >> 16) & 0xFF0000) |
-                                          ((four >> 8) & 0xFF00) | (four & 0xFF));
-    }
+    return static_cast<std::uint32_t>((four & 0xFF) | ((four >> 8) & 0xFF00) | ((four >> 16) & 0xFF0000) |
+                                      ((four >> 24) & 0xFF000000));
 }
 
 }  // namespace

@@ -16,9 +16,9 @@ inline constexpr const char* kManifestName = "site.json";
 std::unique_ptr<HostSite> readSite(const std::filesystem::path& folder);
 
 // How the reader spreads a manifest's pages over threads: no more than threads, each
-// with at least pagesPerThread pages (a smaller site, or fewer than three threads,
-// and the pages are read on the calling thread, where starting threads would cost
-// more than they save). The site and every message are the same however it is read.
+// with at least pagesPerThread pages (a smaller site, or a single thread, and the
+// pages are read on the calling thread, where starting threads would cost more than
+// they save). The site and every message are the same however it is read.
 struct SiteReading {
     std::size_t threads = 1;
     std::size_t pagesPerThread = 4096;
