@@ -111,11 +111,12 @@ void checkThemeFiles(const HostSite& site, const std::vector<const SitePage*>& t
 }
 
 // The pages with a document, each of which gives a template. The posts, most of a
-// large site's pages, have none: the site's pages are gone through once, not twice.
+// large site's pages, have none: the site's pages are gone through once, not twice,
+// and only a page read from a file (the one way to a document) is visited.
 std::vector<const SitePage*> templatePagesOf(const HostSite& site) {
     std::vector<const SitePage*> pages;
     for (const SitePage& page : site.pages)
-        if (page.page->getDocument()) pages.push_back(&page);
+        if (!page.file.empty() && page.page->getDocument()) pages.push_back(&page);
     return pages;
 }
 

@@ -13,8 +13,9 @@ namespace {
 
 // A scan thread's share of the text, at least: below it, starting the thread costs more.
 constexpr std::size_t kTextPerScanThread = 1u << 20;
-// Fewer bytes than a manifest's pages hold for each bracket (some 60 in a post).
-constexpr std::size_t kBytesPerBracket = 32;
+// Fewer bytes than a manifest's pages hold for each bracket the scan keeps: two an
+// element (a post of some 230 bytes).
+constexpr std::size_t kBytesPerKeptBracket = 64;
 
 bool isJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -65,14 +66,31 @@ std::size_t stringEnd(std::string_view text, std::size_t open) {
     }
 }
 
-// The brackets of a part of the text, in order: offsets, a close's with kClose set.
+// A bracket a part's scan keeps: its offset (a close's with kClose set) and the
+// depth after it, counted from the part's start.
 constexpr std::size_t kClose = std::size_t{1} << (sizeof(std::size_t) * 8 - 1);
+struct Bracket {
+    std::size_t at;
+    std::ptrdiff_t depth;
+};
 
-// The brackets of text [begin, end), a part that starts outside any string; false
-// when a string runs past its end (JSON allows no line break in a string, and the
-// parts end at line breaks: the text is then no JSON).
-bool scanBrackets(std::string_view text, std::size_t begin, std::size_t end, std::vector<std::size_t>& brackets) {
+// What the scan of one part keeps. The depth at the part's start is known only once
+// the parts before it are scanned, so a part keeps the brackets met at the lowest
+// depth it had reached so far: an open from that depth, a close down to it or below.
+// Inside the list every depth is at least the elements' own, so each element's open
+// and close is among them, and so is the list's close; the others (the part starting
+// inside an element, or past the list) are few, and the merge passes over them.
+struct ScannedPart {
+    std::vector<Bracket> brackets;
+    std::ptrdiff_t depth = 0;  // at the part's end
+};
+
+// Scans text [begin, end), a part that starts outside any string; false when a
+// string runs past its end (JSON allows no line break in a string, and the parts end
+// at line breaks: the text is then no JSON).
+bool scanBrackets(std::string_view text, std::size_t begin, std::size_t end, ScannedPart& scanned) {
     const std::string_view part = text.substr(0, end);
+    std::ptrdiff_t depth = 0, lowest = 0;
     for (std::size_t i = begin; i < end;) {
         const char c = part[i];
         if (!kStructural[static_cast<unsigned char>(c)]) {
@@ -81,11 +99,18 @@ bool scanBrackets(std::string_view text, std::size_t begin, std::size_t end, std
             i = stringEnd(part, i);
             if (i >= end) return false;
             ++i;
+        } else if (c == '{' || c == '[') {
+            if (depth++ == lowest) scanned.brackets.push_back({i, depth});
+            ++i;
         } else {
-            brackets.push_back(c == '{' || c == '[' ? i : i | kClose);
+            if (--depth <= lowest) {
+                lowest = depth;
+                scanned.brackets.push_back({i | kClose, depth});
+            }
             ++i;
         }
     }
+    scanned.depth = depth;
     return true;
 }
 
@@ -164,16 +189,16 @@ std::optional<ManifestPages> findManifestPages(std::string_view text, std::size_
     // Their room taken here, from one heap: grown on each thread, a vector moves the
     // brackets and grows the thread's heap a page at a time (a call to the system
     // each, which the threads wait for each other on).
-    std::vector<std::vector<std::size_t>> brackets(starts.size());
+    std::vector<ScannedPart> parts(starts.size());
     for (std::size_t k = 0; k < starts.size(); ++k) {
         const std::size_t end = k + 1 < starts.size() ? starts[k + 1] : text.size();
-        brackets[k].reserve((end - starts[k]) / kBytesPerBracket);
+        parts[k].brackets.reserve((end - starts[k]) / kBytesPerKeptBracket);
     }
     std::vector<char> scanned(starts.size(), 0);
     runOnThreads(starts.size(), [&](std::size_t k) {
         const std::size_t end = k + 1 < starts.size() ? starts[k + 1] : text.size();
         try {
-            scanned[k] = scanBrackets(text, starts[k], end, brackets[k]);
+            scanned[k] = scanBrackets(text, starts[k], end, parts[k]);
         } catch (...) {
             scanned[k] = 0;  // out of memory: the manifest is parsed whole
         }
@@ -183,18 +208,17 @@ std::optional<ManifestPages> findManifestPages(std::string_view text, std::size_
     // Brackets are counted whatever their kind: a "{" closed by "]" is the parser's
     // to refuse. An element opens and closes at depth 1, the list closes at 0.
     ManifestPages pages;
-    std::size_t depth = 1;
+    std::ptrdiff_t start = 1;     // the depth at a part's start: inside the list
     std::size_t after = open + 1;  // past the list's "[" or the last element
-    for (const std::vector<std::size_t>& part : brackets) {
-        for (const std::size_t bracket : part) {
-            const std::size_t at = bracket & ~kClose;
-            if (!(bracket & kClose)) {
-                if (depth++ != 1) continue;
+    for (const ScannedPart& part : parts) {
+        for (const Bracket& bracket : part.brackets) {
+            const std::size_t at = bracket.at & ~kClose;
+            const std::ptrdiff_t depth = start + bracket.depth;
+            if (!(bracket.at & kClose)) {
+                if (depth != 2) continue;
                 if (text[at] != '{' || !onlySpaceBetween(text, after, at, !pages.elements.empty())) return std::nullopt;
                 pages.elements.push_back({at, 0});
-                continue;
-            }
-            if (--depth == 1) {
+            } else if (depth == 1) {
                 pages.elements.back().end = at + 1;
                 after = at + 1;
             } else if (depth == 0) {
@@ -203,6 +227,7 @@ std::optional<ManifestPages> findManifestPages(std::string_view text, std::size_
                 return pages;
             }
         }
+        start += part.depth;
     }
     return std::nullopt;
 }

@@ -66,7 +66,6 @@ bool runBlocksOnThreads(const BlocksOnThreads& work) {
             }
             changed.notify_all();
         }
-        if (thread == 0) return;
         std::unique_lock<std::mutex> lock(mutex);
         changed.wait(lock, [&] { return failed || readCount == work.blocks; });
         lock.unlock();

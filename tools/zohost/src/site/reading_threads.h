@@ -23,7 +23,7 @@ struct BlocksOnThreads {
     std::size_t threads = 2;  // the calling thread is thread 0
     std::size_t blocks = 0;
     std::function<void(std::size_t thread, std::size_t block)> read;  // may throw: the work stops
-    // On each thread but the calling one, once every block is read; not after a
+    // On each thread, the calling one too, once every block is read; not after a
     // fault. Must not throw.
     std::function<void(std::size_t thread)> allRead;
 };

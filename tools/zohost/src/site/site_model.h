@@ -13,6 +13,8 @@
 #include "host/ZoSite.h"
 #include "host/dom.h"
 
+class CZoPostType;
+
 namespace zohost {
 
 // The attribute by which a page document's element names the template of its part.
@@ -23,6 +25,9 @@ enum class PageKind { Page, List, Post, Archive };
 struct SitePage {
     CZoPage* page = nullptr;        // owned by the site
     PageKind kind = PageKind::Page;
+    // The host's post type the page names (null for none): beside the entry, so that a
+    // walk over the entries need not visit each page.
+    const CZoPostType* postType = nullptr;
     std::string id;                 // the manifest's id, or the HTML file name
     std::string file;               // the page document, relative to the site folder ("" for none)
     std::string themeFile;          // file name of the page's theme template

@@ -278,8 +278,7 @@ private:
     // with its own store of contents and its own log of the names to compare across
     // pages, and each making the host's pages of its blocks with numbers of the model's
     // revision reserved for the block (CZoRevisionBlock: nothing derives from the
-    // model while the site is read). The other threads then compare the names, a part
-    // each. The pages join the site here, in manifest order. Any fault, or a clash of
+    // model while the site is read). The threads then compare the names, a part each. The pages join the site here, in manifest order. Any fault, or a clash of
     // names, and the pages are all read again in turn (false), so that the message is
     // the one of the first faulty page, as a reader in turn gives it.
     bool readPagesOnThreads(PageValues& pages, std::size_t manifestBytes) {
@@ -290,7 +289,7 @@ private:
         std::deque<PageNameLog> logs;  // not movable: its names' arena
         for (std::size_t t = 0; t < threads; ++t) {
             contents.push_back(std::make_unique<PostContents>());
-            logs.emplace_back(threads - 1);
+            logs.emplace_back(threads);
         }
         constexpr std::size_t kBlock = 256;
         // The entries in place (the site's list once every page is read).
@@ -320,7 +319,7 @@ private:
         };
         work.allRead = [&](std::size_t thread) {
             try {
-                if (namesClashInPart(logs, thread - 1)) clash = true;
+                if (namesClashInPart(logs, thread)) clash = true;
             } catch (...) {
                 clash = true;  // out of memory: the pages are read again in turn
             }
@@ -360,7 +359,7 @@ private:
         const std::string postType = fields.text("post-type");
         if (entry.kind != PageKind::Page && postType.empty()) fields.fail("lacks \"post-type\"");
         page.postType = u16(postType);
-        if (!postType.empty() && !m_engineer.getPostType(page.postType))
+        if (!postType.empty() && !(entry.postType = m_engineer.getPostType(page.postType)))
             fields.fail("post-type", "names no post type: " + postType);
 
         entry.themeFile = fields.has("theme-file") ? fields.text("theme-file") : defaultThemeFile(htmlRelative);
@@ -470,17 +469,17 @@ private:
         }
         std::map<CString, int> posts;
         // Posts of one type mostly follow each other: their list is looked up once a run.
-        const CString* runType = nullptr;
+        const CZoPostType* runType = nullptr;
         CZoPageList* runList = nullptr;
         int* runCount = nullptr;
         for (const SitePage& p : m_site.pages) {
             if (p.kind != PageKind::Post) continue;
-            const CString& type = p.page->getPostType();
-            if (!runType || type != *runType) {
+            if (!runType || p.postType != runType) {
+                const CString& type = p.postType->getIdentifier();
                 if (!listed.count(type))
                     throw SiteError(m_label, 0, "post " + p.id + ": post type " + type.toUtf8() +
                                                           " has no list page (a page of kind \"list\")");
-                runType = &type;
+                runType = p.postType;
                 runList = &m_site.site.postList(type);
                 runCount = &posts[type];
             }
