@@ -59,10 +59,10 @@ bool hasLoneLowSurrogate(std::string_view text) {
 }
 
 // Throws the message nlohmann-json gives for text; returns when it takes the text.
-void explainRefusal(const std::string& text, const std::string& label) {
+void explainRefusal(std::string_view text, const std::string& label) {
     using nlohmann::json;
     try {
-        const json taken = json::parse(text);
+        const json taken = json::parse(text.begin(), text.end());
         (void)taken;
     } catch (const json::parse_error& e) {
         std::string why = e.what();
@@ -84,7 +84,7 @@ void explainRefusal(const std::string& text, const std::string& label) {
 // own while the parser makes the tree of a large manifest (they read the text only).
 class TextScans {
 public:
-    TextScans(const std::string& text, bool apart) : m_text(text) {
+    TextScans(std::string_view text, bool apart) : m_text(text) {
         if (!apart) return;
         try {
             m_thread = std::thread([this] { scan(); });
@@ -123,7 +123,7 @@ private:
         }
     }
 
-    const std::string& m_text;
+    const std::string_view m_text;
     std::thread m_thread;
     bool m_scanned = false;
     bool m_keysScanned = false;
@@ -134,14 +134,14 @@ private:
 
 }  // namespace
 
-ManifestTree::ManifestTree(const std::string& text, const std::string& label)
+ManifestTree::ManifestTree(std::string_view text, const std::string& label)
     : m_arena(kArenaChunk), m_document(&m_arena) {
     // The parser reads up to the first NUL: a text that holds one is refused, as JSON
     // allows none outside escapes (nor does it allow bytes that are no UTF-8, which the
     // parser takes as they come: it is told not to check them).
     std::size_t fault = text.find('\0');
     TextScans scans(text, fault == std::string::npos && text.size() >= kScanApart);
-    if (fault == std::string::npos) m_document.Parse<kParseFlags>(text.c_str());
+    if (fault == std::string::npos) m_document.Parse<kParseFlags>(text.data(), text.size());
     if (fault == std::string::npos) fault = scans.illFormed();
     if (fault != std::string::npos || m_document.HasParseError() || hasLoneLowSurrogate(text)) {
         explainRefusal(text, label);

@@ -17,7 +17,7 @@ public:
     // Throws SiteError naming label and, where the parser knows it, the line: for
     // text that is no JSON (also ill-formed UTF-8 and numbers too large for a double)
     // and for an object that gives one member twice.
-    ManifestTree(const std::string& text, const std::string& label);
+    ManifestTree(std::string_view text, const std::string& label);
     ManifestTree(const ManifestTree&) = delete;
     ManifestTree& operator=(const ManifestTree&) = delete;
 

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace zohost {
 
@@ -30,7 +31,7 @@ private:
 };
 
 // The line (1-based) of a byte offset in text.
-inline int lineOfOffset(const std::string& text, std::size_t offset) {
+inline int lineOfOffset(std::string_view text, std::size_t offset) {
     int line = 1;
     for (std::size_t i = 0; i < offset && i < text.size(); ++i)
         if (text[i] == '\n') ++line;

@@ -3,11 +3,16 @@
 // on POSIX, GetFileInformationByHandle and GetFinalPathNameByHandleW on Windows).
 #include "site/site_files.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <memory>
+#include <vector>
 
 #include "output/file_errors.h"
 #include "output/folder_swap.h"
 #include "site/site_error.h"
+#include "site/reading_threads.h"
 #include "site/site_paths.h"
 
 #if defined(_WIN32)
@@ -143,13 +148,19 @@ fs::path siteFilePath(const fs::path& folder, const std::string& relative) {
     return folder / pathFromUtf8(relative).make_preferred();
 }
 
-std::string readSiteFile(const fs::path& folder, const std::string& relative) {
-    const fs::path path = siteFilePath(folder, relative);
-    const std::string label = pathToUtf8(path);
-    const std::string root = realFolder(folder);
-    std::string content;
-#if defined(_WIN32)
+namespace {
+
+// A site file opened for reading, checked: a regular file whose real place lies
+// inside the folder; size as the system told it when opened.
+struct CheckedFile {
     Handle file;
+    std::uint64_t size = 0;
+};
+
+void openChecked(const fs::path& folder, const fs::path& path, const std::string& label, CheckedFile& opened) {
+    const std::string root = realFolder(folder);
+#if defined(_WIN32)
+    Handle& file = opened.file;
     if (!openForReading(path, file)) {
         const DWORD code = GetLastError();
         if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) throw SiteError(label, 0, "does not exist");
@@ -162,19 +173,7 @@ std::string readSiteFile(const fs::path& folder, const std::string& relative) {
     if (GetFileType(file.h) != FILE_TYPE_DISK) throw SiteError(label, 0, "is not a regular file");
     const std::string real = finalPath(file.h);
     if (!inside(root, real)) leavesFolder(label, real, root);
-    const unsigned long long size = (static_cast<unsigned long long>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
-    if (size > content.max_size() / 2) throw SiteError(label, 0, "is too large to be read");
-    content.resize(static_cast<std::size_t>(size));
-    std::size_t done = 0;
-    while (done < content.size()) {
-        DWORD got = 0;
-        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(content.size() - done, 1u << 30));
-        if (!ReadFile(file.h, content.data() + done, want, &got, nullptr))
-            throw SiteError(label, 0, "cannot be read: " + systemReason(GetLastError()));
-        if (got == 0) break;
-        done += got;
-    }
-    content.resize(done);
+    opened.size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
 #else
     // The name is looked at first, so that opening never waits on a pipe or wakes a
     // device; the open file is looked at again, in case the name changed meanwhile.
@@ -187,26 +186,107 @@ std::string readSiteFile(const fs::path& folder, const std::string& relative) {
         throw SiteError(label, 0, "cannot be read: " + systemReason(code));
     }
     if (!S_ISREG(named.st_mode)) throw SiteError(label, 0, kindOf(named.st_mode));
-    Handle file;
+    Handle& file = opened.file;
     file.fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (file.fd < 0) throw SiteError(label, 0, "cannot be read: " + systemReason(errno));
-    struct stat opened {};
-    if (fstat(file.fd, &opened) != 0) throw SiteError(label, 0, "cannot be read: " + systemReason(errno));
-    if (!S_ISREG(opened.st_mode)) throw SiteError(label, 0, kindOf(opened.st_mode));
+    struct stat checked {};
+    if (fstat(file.fd, &checked) != 0) throw SiteError(label, 0, "cannot be read: " + systemReason(errno));
+    if (!S_ISREG(checked.st_mode)) throw SiteError(label, 0, kindOf(checked.st_mode));
     const std::string real = realPlace(file.fd, path);
     if (!inside(root, real)) leavesFolder(label, real, root);
-    content.resize(static_cast<std::size_t>(opened.st_size));
+    opened.size = static_cast<std::uint64_t>(checked.st_size);
+#endif
+}
+
+// Reads the open file from its start into out, at most size bytes; the bytes read
+// (fewer when the file ended sooner).
+std::size_t readInTurn(const Handle& file, char* out, std::size_t size, const std::string& label) {
     std::size_t done = 0;
-    while (done < content.size()) {
-        const ssize_t got = read(file.fd, content.data() + done, content.size() - done);
+#if defined(_WIN32)
+    while (done < size) {
+        DWORD got = 0;
+        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(size - done, 1u << 30));
+        if (!ReadFile(file.h, out + done, want, &got, nullptr))
+            throw SiteError(label, 0, "cannot be read: " + systemReason(GetLastError()));
+        if (got == 0) break;
+        done += got;
+    }
+#else
+    while (done < size) {
+        const ssize_t got = read(file.fd, out + done, size - done);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) throw SiteError(label, 0, "cannot be read: " + systemReason(errno));
         if (got == 0) break;
         done += static_cast<std::size_t>(got);
     }
-    content.resize(done);
 #endif
+    return done;
+}
+
+#if !defined(_WIN32)
+// A large file is read in parts of at least this, each on a thread: the first touch
+// of the buffer's pages, which the system fills as it copies, is most of the time.
+constexpr std::size_t kReadPart = 4u << 20;
+
+// As readInTurn, in parts on threads. A part that ends short (the file shrank while
+// read) ends what was read.
+std::size_t readInParts(const Handle& file, char* out, std::size_t size, const std::string& label) {
+    const std::size_t parts = std::min(readingThreadsAvailable(), size / kReadPart);
+    if (parts < 2) return readInTurn(file, out, size, label);
+    const std::size_t share = (size + parts - 1) / parts;
+    std::vector<std::size_t> got(parts, 0);
+    std::vector<int> failure(parts, 0);
+    runOnThreads(parts, [&](std::size_t k) {
+        const std::size_t begin = std::min(size, k * share), end = std::min(size, begin + share);
+        std::size_t at = begin;
+        while (at < end) {
+            const ssize_t n = pread(file.fd, out + at, end - at, static_cast<off_t>(at));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) failure[k] = errno;
+            if (n <= 0) break;
+            at += static_cast<std::size_t>(n);
+        }
+        got[k] = at - begin;
+    });
+    std::size_t done = 0;
+    for (std::size_t k = 0; k < parts; ++k) {
+        if (failure[k]) throw SiteError(label, 0, "cannot be read: " + systemReason(failure[k]));
+        done += got[k];
+        if (got[k] < std::min(size, (k + 1) * share) - std::min(size, k * share)) break;
+    }
+    return done;
+}
+#endif
+
+}  // namespace
+
+std::string readSiteFile(const fs::path& folder, const std::string& relative) {
+    const fs::path path = siteFilePath(folder, relative);
+    const std::string label = pathToUtf8(path);
+    CheckedFile opened;
+    openChecked(folder, path, label, opened);
+    std::string content;
+    if (opened.size > content.max_size() / 2) throw SiteError(label, 0, "is too large to be read");
+    content.resize(static_cast<std::size_t>(opened.size));
+    content.resize(readInTurn(opened.file, content.data(), content.size(), label));
     return content;
+}
+
+SiteText readLargeSiteFile(const fs::path& folder, const std::string& relative) {
+    const fs::path path = siteFilePath(folder, relative);
+    const std::string label = pathToUtf8(path);
+    CheckedFile opened;
+    openChecked(folder, path, label, opened);
+    if (opened.size > std::numeric_limits<std::size_t>::max() / 4) throw SiteError(label, 0, "is too large to be read");
+    const auto size = static_cast<std::size_t>(opened.size);
+    std::unique_ptr<char[]> bytes(new char[size + 1]);  // not filled: read over at once
+#if defined(_WIN32)
+    const std::size_t done = readInTurn(opened.file, bytes.get(), size, label);
+#else
+    const std::size_t done = readInParts(opened.file, bytes.get(), size, label);
+#endif
+    bytes[done] = '\0';
+    return SiteText(std::move(bytes), done);
 }
 
 bool replaceSiteFile(const fs::path& folder, const std::string& relative, const std::string& content,

@@ -7,7 +7,10 @@
 #pragma once
 
 #include <filesystem>
+#include <cstddef>
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace zohost {
 
@@ -18,6 +21,19 @@ std::filesystem::path siteFilePath(const std::filesystem::path& folder, const st
 // a pipe, a device: refused before anything waits on it) or, links resolved, lies
 // outside folder.
 std::string readSiteFile(const std::filesystem::path& folder, const std::string& relative);
+// The bytes of a file read whole into a buffer of its own, one NUL after them.
+class SiteText {
+public:
+    SiteText(std::unique_ptr<char[]> bytes, std::size_t size) : m_bytes(std::move(bytes)), m_size(size) {}
+    std::string_view view() const { return {m_bytes.get(), m_size}; }
+
+private:
+    std::unique_ptr<char[]> m_bytes;
+    std::size_t m_size;
+};
+// As readSiteFile, for a file that may be large (the manifest): its buffer is not
+// filled before it is read, and a large file is read in parts on threads.
+SiteText readLargeSiteFile(const std::filesystem::path& folder, const std::string& relative);
 // True when folder/relative names something (a dangling link too).
 bool siteFileExists(const std::filesystem::path& folder, const std::string& relative);
 

@@ -78,7 +78,7 @@ public:
     ManifestReader(HostSite& site, CZoEngineer& engineer, const SiteReading& reading)
         : m_site(site), m_engineer(engineer), m_reading(reading), m_label(pathToUtf8(site.folder / kManifestName)) {}
 
-    void read(const std::string& text) {
+    void read(std::string_view text) {
         if (m_reading.threads >= kFewestPageThreads && readApart(text)) return;
         const ManifestTree manifest(text, m_label);
         readRoot(manifest.root(), [&](const JsonValue& pages) {
@@ -120,7 +120,7 @@ private:
     // message of the pages read in turn. False, having changed nothing, where the
     // manifest is to be read whole: no such list, too few pages for threads, or a
     // rest the parser refuses.
-    bool readApart(const std::string& text) {
+    bool readApart(std::string_view text) {
         const std::optional<ManifestPages> pages = findManifestPages(text, m_reading.threads);
         if (!pages || pageThreads(pages->elements.size()) < kFewestPageThreads) return false;
         std::optional<ManifestTree> rest;
@@ -526,7 +526,9 @@ std::unique_ptr<HostSite> readSite(const fs::path& folder, const SiteReading& re
     site->folder = folder;
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) throw SiteError(pathToUtf8(folder), 0, "is not a site folder");
-    const std::string text = withoutByteOrderMark(readSiteFile(folder, kManifestName));
+    const SiteText manifest = readLargeSiteFile(folder, kManifestName);
+    std::string_view text = manifest.view();
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a byte order mark
     ManifestReader(*site, *engineer, reading).read(text);
     return site;
 }
