@@ -208,6 +208,9 @@ std::optional<ManifestPages> findManifestPages(std::string_view text, std::size_
     // Brackets are counted whatever their kind: a "{" closed by "]" is the parser's
     // to refuse. An element opens and closes at depth 1, the list closes at 0.
     ManifestPages pages;
+    std::size_t kept = 0;
+    for (const ScannedPart& part : parts) kept += part.brackets.size();
+    pages.elements.reserve(kept / 2);  // an open and a close an element, and a few others
     std::ptrdiff_t start = 1;     // the depth at a part's start: inside the list
     std::size_t after = open + 1;  // past the list's "[" or the last element
     for (const ScannedPart& part : parts) {

@@ -58,6 +58,7 @@ void NameTable::reserve(std::size_t names) {
 }
 
 std::string_view NameTable::kept(std::string_view text) {
+    if (!m_copies) return text;
     if (text.empty()) return {};
     char* copy = static_cast<char*>(m_arena.allocate(text.size(), 1));
     std::memcpy(copy, text.data(), text.size());

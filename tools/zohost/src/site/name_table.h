@@ -16,6 +16,11 @@ namespace zohost {
 
 class NameTable {
 public:
+    NameTable() = default;
+    // copies false: the names and values given live longer than the table, which
+    // keeps them as given instead of copying them.
+    explicit NameTable(bool copies) : m_copies(copies) {}
+
     // The value kept with name, null when the table has no such name.
     const std::string_view* find(std::string_view name) const;
     // Looks name up and keeps it in one probe: the value already kept with name (the
@@ -42,6 +47,7 @@ private:
     std::string_view kept(std::string_view text);
     void rehash(std::size_t slots);
 
+    bool m_copies = true;
     std::pmr::monotonic_buffer_resource m_arena;
     std::vector<Entry> m_entries;
     std::vector<Slot> m_slots;  // a power of two, at most half full

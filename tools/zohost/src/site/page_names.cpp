@@ -56,7 +56,15 @@ void PageNameLog::addPageNames(JsonFields&, const std::string& id, const std::st
 }
 
 bool namesClashInPart(const std::deque<PageNameLog>& logs, std::size_t part) {
-    NameTable ids, outputNames;
+    // The logs' names outlive the tables; the room for all of them taken at once.
+    NameTable ids(false), outputNames(false);
+    std::size_t idCount = 0, outputCount = 0;
+    for (const PageNameLog& log : logs) {
+        idCount += log.m_ids[part].size();
+        outputCount += log.m_outputNames[part].size();
+    }
+    ids.reserve(idCount);
+    outputNames.reserve(outputCount);
     for (const PageNameLog& log : logs) {
         for (const PageNameLog::Name& n : log.m_ids[part])
             if (ids.insert(n.name)) return true;

@@ -526,6 +526,7 @@ std::unique_ptr<HostSite> readSite(const fs::path& folder, const SiteReading& re
     site->folder = folder;
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) throw SiteError(pathToUtf8(folder), 0, "is not a site folder");
+    keepFreedMemoryInHeap();
     const SiteText manifest = readLargeSiteFile(folder, kManifestName);
     std::string_view text = manifest.view();
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a byte order mark

@@ -24,12 +24,23 @@ constexpr std::size_t kFewestToGrow = 1u << 20;
 }  // namespace
 #endif
 
+namespace {
+bool keepHeap() {
+#if defined(ZOHOST_GROWS_HEAP)
+    return mallopt(M_MMAP_THRESHOLD, static_cast<int>(2 * kBlock)) && mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * kMost));
+#else
+    return false;
+#endif
+}
+}  // namespace
+
+void keepFreedMemoryInHeap() { (void)keepHeap(); }
+
 void growThreadHeap(std::size_t bytes) {
 #if defined(ZOHOST_GROWS_HEAP)
     bytes = std::min(bytes, kMost);
     if (bytes < kFewestToGrow) return;
-    if (!mallopt(M_MMAP_THRESHOLD, static_cast<int>(2 * kBlock)) || !mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * kMost)))
-        return;
+    if (!keepHeap()) return;
     std::vector<void*> blocks;
     for (std::size_t taken = 0; taken < bytes; taken += kBlock) {
         void* block = std::malloc(std::min(kBlock, bytes - taken));

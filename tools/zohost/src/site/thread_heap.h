@@ -15,4 +15,11 @@ namespace zohost {
 // where the heap cannot be steered so (another C library, the address sanitizer).
 void growThreadHeap(std::size_t bytes);
 
+// From now on for the whole process, as growThreadHeap does it: blocks of up to 32 MB
+// come from the heap and freed memory stays there up to 512 MB, so that what the
+// reader frees (the manifest's text) is taken again by what follows without the
+// system's work of unmapping pages and mapping them again. Nothing where the heap
+// cannot be steered so.
+void keepFreedMemoryInHeap();
+
 }  // namespace zohost
