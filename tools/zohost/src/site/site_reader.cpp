@@ -57,9 +57,10 @@ constexpr std::size_t kFewestPageThreads = 2;
 constexpr std::size_t kRevisionsPerPage = 16;
 
 // What a reading thread's heap is grown by for the host's pages it makes, for each
-// byte of the manifest that describes them (more is not used, and stays in the
-// process).
-constexpr std::size_t kPageBytesPerManifestByte = 2;
+// byte of the manifest that describes them (some four are used; more is not touched,
+// and stays in the process). A heap outgrown is grown a page at a time, a call to the
+// system each, which the other threads' page faults wait on.
+constexpr std::size_t kPageBytesPerManifestByte = 5;
 
 // What the manifest says of one page, read and checked, for the host's page.
 struct PageFields {
