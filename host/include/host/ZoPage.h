@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "host/ZoModelRevision.h"
 #include "host/dom.h"
@@ -35,10 +36,10 @@ public:
     unsigned long long changeStamp() const { return m_changeStamp; }
 
     const CString& getTitle() const { return m_title; }
-    void setTitle(const CString& title) { m_title = title; changed(); }
+    void setTitle(CString title) { m_title = std::move(title); changed(); }
     // File name of the page in the exported site, as the host stores it (may use "\").
     const CString& getHtmlFileName() const { return m_htmlFileName; }
-    void setHtmlFileName(const CString& name) { m_htmlFileName = name; changed(); }
+    void setHtmlFileName(CString name) { m_htmlFileName = std::move(name); changed(); }
 
     // The page's document, owned by the page (may be absent).
     dom::Document* getDocument() const { return m_document.get(); }
@@ -74,7 +75,7 @@ public:
     void setTemplate(bool flag) { m_template = flag; changed(); }
     // Identifier of the post type the page shows or belongs to.
     const CString& getPostType() const { return m_postType; }
-    void setPostType(const CString& postType) { m_postType = postType; changed(); }
+    void setPostType(CString postType) { m_postType = std::move(postType); changed(); }
     // A hidden page is left out of post lists.
     bool isHidden() const { return m_hidden; }
     void setHidden(bool hidden) { m_hidden = hidden; changed(); }
@@ -104,7 +105,7 @@ public:
     void setDate(std::int64_t date) { m_date = date; changed(); }
     // Path of the featured image; empty when the post has none.
     const CString& getThumbnail() const { return m_thumbnail; }
-    void setThumbnail(const CString& path) { m_thumbnail = path; changed(); }
+    void setThumbnail(CString path) { m_thumbnail = std::move(path); changed(); }
 
     // Taxonomy identifier -> the post's values of it, separated by commas; pairs in
     // ascending order of identifier. Answers the number of pairs.
@@ -113,8 +114,8 @@ public:
         return static_cast<int>(map.size());
     }
     const std::map<CString, CString>& taxonomies() const { return m_taxonomies; }
-    void setTaxonomyValues(const CString& taxonomy, const CString& values) {
-        m_taxonomies[taxonomy] = values;
+    void setTaxonomyValues(CString taxonomy, CString values) {
+        m_taxonomies.insert_or_assign(std::move(taxonomy), std::move(values));
         changed();
     }
 

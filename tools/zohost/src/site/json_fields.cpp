@@ -31,10 +31,13 @@ JsonFields::JsonFields(const JsonValue& object, std::string where, const std::st
 bool JsonFields::has(const char* key) const { return m_object.FindMember(key) != m_object.MemberEnd(); }
 
 const JsonValue& JsonFields::member(const char* key) {
-    if (m_takenCount < kInPlace) m_taken[m_takenCount++] = key;
-    else m_takenMore.push_back(key);
-    const auto it = m_object.FindMember(key);
-    return it == m_object.MemberEnd() ? nullJson() : it->value;
+    const std::string_view name(key);
+    if (m_takenCount < kInPlace) m_taken[m_takenCount++] = name;
+    else m_takenMore.push_back(name);
+    const auto it = m_object.FindMember(JsonValue(rapidjson::StringRef(key, name.size())));
+    if (it == m_object.MemberEnd()) return nullJson();
+    if (const auto place = static_cast<std::size_t>(it - m_object.MemberBegin()); place < 64) m_found |= std::uint64_t{1} << place;
+    return it->value;
 }
 
 const JsonValue* JsonFields::stringMember(const char* key) {
@@ -55,7 +58,7 @@ std::string_view JsonFields::textView(const char* key) {
 }
 
 bool JsonFields::taken(std::string_view name) const {
-    const auto is = [&name](const char* key) { return name == key; };
+    const auto is = [&name](std::string_view key) { return name == key; };
     return std::any_of(m_taken.begin(), m_taken.begin() + static_cast<std::ptrdiff_t>(m_takenCount), is) ||
            std::any_of(m_takenMore.begin(), m_takenMore.end(), is);
 }
@@ -97,7 +100,9 @@ std::vector<const JsonValue::Member*> inNameOrder(const JsonValue& object) {
 void JsonFields::finish() const {
     // The first unknown member in the order of names, as inNameOrder gives them.
     std::optional<std::string_view> unknown;
-    for (auto it = m_object.MemberBegin(); it != m_object.MemberEnd(); ++it) {
+    std::size_t place = 0;
+    for (auto it = m_object.MemberBegin(); it != m_object.MemberEnd(); ++it, ++place) {
+        if (place < 64 && (m_found >> place) & 1) continue;
         const std::string_view name = jsonText(it->name);
         if (taken(name)) continue;
         if (!unknown || name < *unknown) unknown = name;

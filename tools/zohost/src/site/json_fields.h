@@ -6,6 +6,7 @@
 #include <rapidjson/document.h>
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,9 +57,12 @@ private:
     bool taken(std::string_view name) const;
     const JsonValue* stringMember(const char* key);  // null when absent
     static constexpr std::size_t kInPlace = 20;
-    std::array<const char*, kInPlace> m_taken;
+    std::array<std::string_view, kInPlace> m_taken;
     std::size_t m_takenCount = 0;
-    std::vector<const char*> m_takenMore;
+    std::vector<std::string_view> m_takenMore;
+    // The members found by name, by their place among the first 64 (finish passes
+    // over them without comparing names).
+    std::uint64_t m_found = 0;
 };
 
 // The parser keeps the last of two members of one name; a manifest must not hold

@@ -430,15 +430,15 @@ private:
             page = std::make_unique<CZoPage>();
         }
         // What a new page holds already is not set again.
-        page->setHtmlFileName(fields.html);
-        if (!fields.title.IsEmpty()) page->setTitle(fields.title);
+        page->setHtmlFileName(std::move(fields.html));
+        if (!fields.title.IsEmpty()) page->setTitle(std::move(fields.title));
         if (fields.hidden) page->setHidden(true);
         if (fields.isTemplate) page->setTemplate(true);
-        if (!fields.postType.IsEmpty()) page->setPostType(fields.postType);
+        if (!fields.postType.IsEmpty()) page->setPostType(std::move(fields.postType));
         if (post) {
             if (fields.date) post->setDate(*fields.date);
-            if (!fields.thumbnail.IsEmpty()) post->setThumbnail(fields.thumbnail);
-            for (const auto& [taxonomy, values] : fields.taxonomies) post->setTaxonomyValues(taxonomy, values);
+            if (!fields.thumbnail.IsEmpty()) post->setThumbnail(std::move(fields.thumbnail));
+            for (auto& [taxonomy, values] : fields.taxonomies) post->setTaxonomyValues(std::move(taxonomy), std::move(values));
             post->setContentLoader(fields.contents, fields.contentKey);
         }
         if (fields.document) page->setDocument(std::move(fields.document));
