@@ -30,7 +30,7 @@ struct SitePage {
     const CZoPostType* postType = nullptr;
     std::string id;                 // the manifest's id, or the HTML file name
     std::string file;               // the page document, relative to the site folder ("" for none)
-    std::string themeFile;          // file name of the page's theme template
+    std::string themeFile;          // file name of the page's theme template ("" without a document)
     // Lines of the page document's elements, for messages.
     ElementLines elementLines;
 };

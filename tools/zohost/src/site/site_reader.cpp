@@ -363,9 +363,15 @@ private:
         if (!postType.empty() && !(entry.postType = m_engineer.getPostType(page.postType)))
             fields.fail("post-type", "names no post type: " + postType);
 
-        entry.themeFile = fields.has("theme-file") ? fields.text("theme-file") : defaultThemeFile(htmlRelative);
-        if (!isThemeFileName(entry.themeFile))
-            fields.fail("theme-file", "must be a plain file name ending in .php: " + entry.themeFile);
+        // A page's template file: the one it names, else one named after its HTML file
+        // (always a plain name), made only for a page with a document (one that gives a
+        // template).
+        const bool themeFileGiven = fields.has("theme-file");
+        if (themeFileGiven) {
+            entry.themeFile = fields.text("theme-file");
+            if (!isThemeFileName(entry.themeFile))
+                fields.fail("theme-file", "must be a plain file name ending in .php: " + entry.themeFile);
+        }
 
         if (entry.kind == PageKind::Post) {
             readPostFields(fields, page, where, names, contents);
@@ -383,6 +389,7 @@ private:
                                withoutByteOrderMark(readSiteFile(m_site.folder, relative)), 1};
             page.document = readXhtml(std::move(source), &entry.elementLines);
             entry.file = relative;
+            if (!themeFileGiven) entry.themeFile = defaultThemeFile(htmlRelative);
         }
         fields.finish();
         return page;
