@@ -8,6 +8,7 @@
 #include "site/page_encoding.h"
 #include "site/site_error.h"
 
+#include <algorithm>
 #include <system_error>
 #include <thread>
 
@@ -161,9 +162,8 @@ ManifestTree::ManifestTree(std::string_view text, const std::string& label)
 }
 
 bool ManifestPartTree::textRefused(std::string_view text) {
-    std::string key;
     return text.find('\0') != std::string_view::npos || firstIllFormedUtf8(text) != std::string_view::npos ||
-           hasLoneLowSurrogate(text) || firstDuplicateKey(text, key) != std::string_view::npos;
+           hasLoneLowSurrogate(text);
 }
 
 ManifestPartTree::ManifestPartTree()
@@ -173,7 +173,42 @@ const JsonValue* ManifestPartTree::parse(std::string_view text) {
     m_document.SetNull();
     m_arena.Clear();
     m_document.Parse<kParseFlags>(text.data(), text.size());
-    return m_document.HasParseError() ? nullptr : &m_document;
+    if (m_document.HasParseError() || givesAMemberTwice(m_document)) return nullptr;
+    return &m_document;
+}
+
+bool ManifestPartTree::givesAMemberTwice(const JsonValue& root) {
+    // Walked with a stack of its own: the parser takes values nested as deep as a
+    // text may hold them.
+    std::vector<const JsonValue*>& open = m_walk;
+    open.assign(1, &root);
+    while (!open.empty()) {
+        const JsonValue& value = *open.back();
+        open.pop_back();
+        if (value.IsArray()) {
+            for (const JsonValue& element : value.GetArray())
+                if (element.IsObject() || element.IsArray()) open.push_back(&element);
+            continue;
+        }
+        if (!value.IsObject()) continue;
+        const rapidjson::SizeType count = value.MemberCount();
+        if (count > kFewMembers) {
+            std::vector<std::string_view>& names = m_names;
+            names.clear();
+            for (const auto& member : value.GetObject()) names.push_back(jsonText(member.name));
+            std::sort(names.begin(), names.end());
+            if (std::adjacent_find(names.begin(), names.end()) != names.end()) return true;
+        } else {
+            // A page's object holds a dozen members: each compared with those before it.
+            const auto first = value.MemberBegin();
+            for (rapidjson::SizeType i = 1; i < count; ++i)
+                for (rapidjson::SizeType j = 0; j < i; ++j)
+                    if (first[i].name == first[j].name) return true;
+        }
+        for (const auto& member : value.GetObject())
+            if (member.value.IsObject() || member.value.IsArray()) open.push_back(&member.value);
+    }
+    return false;
 }
 
 }  // namespace zohost

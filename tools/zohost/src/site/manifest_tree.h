@@ -40,17 +40,24 @@ public:
     ManifestPartTree& operator=(const ManifestPartTree&) = delete;
 
     // True when text (values one after the other, with what stands between them)
-    // holds what ManifestTree refuses besides the parser's syntax: a NUL, ill-formed
-    // UTF-8, an escaped low surrogate alone, a member given twice.
+    // holds what ManifestTree refuses besides the parser's syntax and a member given
+    // twice: a NUL, ill-formed UTF-8, an escaped low surrogate alone.
     static bool textRefused(std::string_view text);
-    // The value text holds, null when the parser refuses it; it lives until the next
-    // parse.
+    // The value text holds, null when the parser refuses it or one of its objects
+    // gives a member twice (names compared as decoded, as ManifestTree's scan does);
+    // it lives until the next parse.
     const JsonValue* parse(std::string_view text);
 
 private:
+    static constexpr rapidjson::SizeType kFewMembers = 16;
+    bool givesAMemberTwice(const JsonValue& root);
+
     std::vector<char> m_buffer;
     rapidjson::MemoryPoolAllocator<> m_arena;
     rapidjson::Document m_document;
+    // Kept for the next parse's walk.
+    std::vector<const JsonValue*> m_walk;
+    std::vector<std::string_view> m_names;
 };
 
 }  // namespace zohost
