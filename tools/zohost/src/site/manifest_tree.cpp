@@ -172,7 +172,11 @@ ManifestPartTree::ManifestPartTree()
 const JsonValue* ManifestPartTree::parse(std::string_view text) {
     m_document.SetNull();
     m_arena.Clear();
-    m_document.Parse<kParseFlags>(text.data(), text.size());
+    // Parsed in place in a copy of its own: the strings stay where they stand in it,
+    // not copied again into the arena. A NUL would end the text early: refused.
+    if (text.find('\0') != std::string_view::npos) return nullptr;
+    m_text.assign(text.data(), text.size());
+    m_document.ParseInsitu<kParseFlags>(m_text.data());
     if (m_document.HasParseError() || givesAMemberTwice(m_document)) return nullptr;
     return &m_document;
 }

@@ -55,6 +55,7 @@ private:
     std::vector<char> m_buffer;
     rapidjson::MemoryPoolAllocator<> m_arena;
     rapidjson::Document m_document;
+    std::string m_text;  // the text parsed in place, kept for the next parse's
     // Kept for the next parse's walk.
     std::vector<const JsonValue*> m_walk;
     std::vector<std::string_view> m_names;
