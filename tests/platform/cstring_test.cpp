@@ -133,4 +133,23 @@ TEST(CStringUtf8, AsciiRunsAndOtherUnitsMixed) {
     }
 }
 
+// Bytes that are no UTF-8 become U+FFFD, each byte that starts no whole sequence one,
+// also beside runs of ASCII long enough to be taken together.
+TEST(CStringUtf8, IllFormedBytesBecomeReplacementCharacters) {
+    const struct {
+        std::string bytes;
+        std::u16string expected;
+    } cases[] = {
+        {"\x80", u"\uFFFD"},
+        {"abc\xE3\x81", u"abc\uFFFD\uFFFD"},                       // cut short at the end
+        {"\xC0\xAF" "abcdefgh", u"\uFFFD\uFFFDabcdefgh"},             // too long a form
+        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},                  // a surrogate's code point
+        {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},        // past U+10FFFF
+        {"\xF8\x88\x80\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"abcdefgh\xE3\x81\x82ij\xF0\x9F\x98\x80", u"abcdefgh\u3042ij\U0001F600"},
+        {"abcdefg\xE3\x81" "abcdefgh", u"abcdefg\uFFFD\uFFFDabcdefgh"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CString::fromUtf8(c.bytes).str(), c.expected) << c.bytes;
+}
+
 }  // namespace

@@ -75,34 +75,56 @@ char16_t asciiUpper(char16_t c) { return (c >= u'a' && c <= u'z') ? static_cast<
 }  // namespace
 
 CString CString::fromUtf8(std::string_view in) {
-    std::u16string out;
-    out.reserve(in.size());
+    // Written through a pointer into room for a unit a byte, the most it can take (a
+    // sequence of four bytes makes two units), then cut to what was written.
+    std::u16string out(in.size(), u'\0');
+    char16_t* to = out.data();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(in.data());
+    const std::size_t size = in.size();
     std::size_t i = 0;
-    while (i < in.size()) {
-        const auto b0 = static_cast<unsigned char>(in[i]);
+    while (i < size) {
+        // ASCII, eight bytes at a time.
+        std::uint64_t eight;
+        if (i + sizeof eight <= size) {
+            std::memcpy(&eight, bytes + i, sizeof eight);
+            if ((eight & 0x8080808080808080u) == 0) {
+                for (std::size_t k = 0; k < sizeof eight; ++k) to[k] = bytes[i + k];
+                to += sizeof eight;
+                i += sizeof eight;
+                continue;
+            }
+        }
+        const unsigned char b0 = bytes[i];
         int extra = 0;
         char32_t cp = 0;
         char32_t min = 0;
-        if (b0 < 0x80) { cp = b0; }
+        if (b0 < 0x80) { *to++ = b0; ++i; continue; }
         else if ((b0 & 0xE0) == 0xC0) { cp = b0 & 0x1F; extra = 1; min = 0x80; }
         else if ((b0 & 0xF0) == 0xE0) { cp = b0 & 0x0F; extra = 2; min = 0x800; }
         else if ((b0 & 0xF8) == 0xF0) { cp = b0 & 0x07; extra = 3; min = 0x10000; }
-        else { out += u'\uFFFD'; ++i; continue; }
+        else { *to++ = u'\uFFFD'; ++i; continue; }
         bool ok = true;
         for (int k = 1; k <= extra; ++k) {
-            if (i + static_cast<std::size_t>(k) >= in.size()) { ok = false; break; }
-            const auto b = static_cast<unsigned char>(in[i + static_cast<std::size_t>(k)]);
+            if (i + static_cast<std::size_t>(k) >= size) { ok = false; break; }
+            const unsigned char b = bytes[i + static_cast<std::size_t>(k)];
             if ((b & 0xC0) != 0x80) { ok = false; break; }
             cp = (cp << 6) | (b & 0x3F);
         }
         if (!ok || cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            out += u'\uFFFD';
+            *to++ = u'\uFFFD';
             ++i;
             continue;
         }
-        appendUtf16(out, cp);
+        if (cp < 0x10000) {
+            *to++ = static_cast<char16_t>(cp);
+        } else {
+            cp -= 0x10000;
+            *to++ = static_cast<char16_t>(0xD800 + (cp >> 10));
+            *to++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+        }
         i += static_cast<std::size_t>(extra) + 1;
     }
+    out.resize(static_cast<std::size_t>(to - out.data()));
     return CString(std::move(out));
 }
 
