@@ -63,9 +63,11 @@ bool JsonFields::taken(std::string_view name) const {
            std::any_of(m_takenMore.begin(), m_takenMore.end(), is);
 }
 
-std::string JsonFields::requiredText(const char* key) {
+std::string JsonFields::requiredText(const char* key) { return std::string(requiredTextView(key)); }
+
+std::string_view JsonFields::requiredTextView(const char* key) {
     if (!has(key)) fail(std::string("lacks \"") + key + "\"");
-    std::string value = text(key);
+    const std::string_view value = textView(key);
     if (value.empty()) fail(key, "must not be empty");
     return value;
 }

@@ -34,6 +34,7 @@ public:
     // As text, for a caller that copies what it keeps: the view lives as the tree does.
     std::string_view textView(const char* key);
     std::string requiredText(const char* key);
+    std::string_view requiredTextView(const char* key);
     bool flag(const char* key, bool fallback = false);
     int integer(const char* key, int fallback);
     // The member itself (a null value when absent); the caller checks its shape.

@@ -24,7 +24,7 @@ int daysInMonth(int y, int m) {
 }
 
 // Reads exactly n digits at pos.
-bool digits(const std::string& text, std::size_t& pos, std::size_t n, int& value) {
+bool digits(std::string_view text, std::size_t& pos, std::size_t n, int& value) {
     if (pos + n > text.size()) return false;
     value = 0;
     for (std::size_t i = 0; i < n; ++i) {
@@ -36,7 +36,7 @@ bool digits(const std::string& text, std::size_t& pos, std::size_t n, int& value
     return true;
 }
 
-bool expect(const std::string& text, std::size_t& pos, char c) {
+bool expect(std::string_view text, std::size_t& pos, char c) {
     if (pos >= text.size() || text[pos] != c) return false;
     ++pos;
     return true;
@@ -44,7 +44,7 @@ bool expect(const std::string& text, std::size_t& pos, char c) {
 
 }  // namespace
 
-std::optional<std::int64_t> parseSiteDate(const std::string& text) {
+std::optional<std::int64_t> parseSiteDate(std::string_view text) {
     std::size_t pos = 0;
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     if (!digits(text, pos, 4, year) || !expect(text, pos, '-') || !digits(text, pos, 2, month) ||

@@ -5,10 +5,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace zohost {
 
 // Seconds since 1970-01-01 UTC, or nothing when text is not such a date.
-std::optional<std::int64_t> parseSiteDate(const std::string& text);
+std::optional<std::int64_t> parseSiteDate(std::string_view text);
 
 }  // namespace zohost

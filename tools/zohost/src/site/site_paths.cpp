@@ -4,8 +4,8 @@
 
 namespace zohost {
 
-std::string safeRelativePath(const std::string& path) {
-    std::string out = path;
+std::string safeRelativePath(std::string_view path) {
+    std::string out(path);
     for (char& c : out)
         if (c == '\\') c = '/';
     if (out.empty() || out[0] == '/' || out.find(':') != std::string::npos) return {};
@@ -14,7 +14,7 @@ std::string safeRelativePath(const std::string& path) {
     std::size_t start = 0;
     while (start <= out.size()) {
         const std::size_t end = std::min(out.find('/', start), out.size());
-        const std::string piece = out.substr(start, end - start);
+        const std::string_view piece = std::string_view(out).substr(start, end - start);
         if (piece.empty() || piece == "." || piece == "..") return {};
         start = end + 1;
     }

@@ -4,12 +4,13 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace zohost {
 
 // The path with "/" separators, or "" when it is empty, absolute, climbs out ("..") or
 // holds a control character (a NUL would cut the name short).
-std::string safeRelativePath(const std::string& path);
+std::string safeRelativePath(std::string_view path);
 std::filesystem::path pathFromUtf8(const std::string& utf8);
 std::string pathToUtf8(const std::filesystem::path& path);
 // text without a leading UTF-8 byte-order mark.

@@ -345,14 +345,14 @@ private:
         else if (kindText != "page")
             fields.fail("kind", "must be \"page\", \"list\", \"post\" or \"archive\", not \"" + kindText + "\"");
 
-        const std::string html = fields.requiredText("html");
+        const std::string_view html = fields.requiredTextView("html");
         const std::string htmlRelative = safeRelativePath(html);
         if (htmlRelative.empty())
-            fields.fail("html", "must be a relative path inside the site, without control characters: " + html);
+            fields.fail("html", "must be a relative path inside the site, without control characters: " + std::string(html));
         names.addOutputName(fields, "html", htmlRelative);
         entry.id = fields.text("id", htmlRelative);
         names.addPageNames(fields, entry.id, htmlRelative);
-        page.html = u16(html);
+        page.html = CString::fromUtf8(html);
         page.title = CString::fromUtf8(fields.textView("title"));
         page.hidden = fields.flag("hidden");
         page.isTemplate = fields.flag("template");
@@ -398,23 +398,26 @@ private:
     void readPostFields(JsonFields& fields, PageFields& post, const std::string& where, PageNames& names,
                         PostContents& contents) const {
         if (fields.has("date")) {
-            post.date = parseSiteDate(fields.text("date"));
+            post.date = parseSiteDate(fields.textView("date"));
             if (!post.date) fields.fail("date", "is not a date like 2026-01-31 or 2026-01-31T09:30:00+09:00");
         }
-        const std::string thumbnail = fields.text("thumbnail");
+        const std::string_view thumbnail = fields.textView("thumbnail");
         // Another address (a URL) stays as it is; a path inside the site is copied into previews.
-        if (thumbnail.find('\0') != std::string::npos) fields.fail("thumbnail", "holds a NUL character");
-        const std::string relative = safeRelativePath(thumbnail);
-        if (!relative.empty()) names.addOutputName(fields, "thumbnail", relative);
-        post.thumbnail = u16(thumbnail);
+        if (thumbnail.find('\0') != std::string_view::npos) fields.fail("thumbnail", "holds a NUL character");
+        if (!thumbnail.empty()) {
+            const std::string relative = safeRelativePath(thumbnail);
+            if (!relative.empty()) names.addOutputName(fields, "thumbnail", relative);
+            post.thumbnail = CString::fromUtf8(thumbnail);
+        }
         const JsonValue& taxonomies = fields.member("taxonomies");
         if (!taxonomies.IsNull()) {
             if (!taxonomies.IsObject()) fields.fail("taxonomies", "must map taxonomy identifiers to values");
+            post.taxonomies.reserve(taxonomies.MemberCount());
             for (const JsonValue::Member* member : inNameOrder(taxonomies)) {
                 CString id = CString::fromUtf8(jsonText(member->name));
                 if (!m_engineer.getTaxonomy(id))
                     fields.fail("taxonomies", "names no taxonomy: " + std::string(jsonText(member->name)));
-                post.taxonomies.emplace_back(std::move(id), u16(taxonomyValues(fields, member->value)));
+                post.taxonomies.emplace_back(std::move(id), taxonomyValues(fields, member->value));
             }
         }
         // The content element: the root of the post's own small document, made when asked for.
@@ -452,8 +455,8 @@ private:
         return page;
     }
 
-    static std::string taxonomyValues(JsonFields& fields, const JsonValue& value) {
-        if (value.IsString()) return std::string(jsonText(value));
+    static CString taxonomyValues(JsonFields& fields, const JsonValue& value) {
+        if (value.IsString()) return CString::fromUtf8(jsonText(value));
         if (!value.IsArray()) fields.fail("taxonomies", "values must be a text or a list of texts");
         std::string joined;
         for (const JsonValue& v : value.GetArray()) {
@@ -461,7 +464,7 @@ private:
             if (!joined.empty()) joined += ',';
             joined += jsonText(v);
         }
-        return joined;
+        return CString::fromUtf8(joined);
     }
 
     // Each post type's page list: its list page first, then its posts in manifest
