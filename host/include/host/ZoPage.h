@@ -115,7 +115,8 @@ public:
     }
     const std::map<CString, CString>& taxonomies() const { return m_taxonomies; }
     void setTaxonomyValues(CString taxonomy, CString values) {
-        m_taxonomies.insert_or_assign(std::move(taxonomy), std::move(values));
+        // Given in the map's order, as a reader gives them, each goes at the end.
+        m_taxonomies.insert_or_assign(m_taxonomies.end(), std::move(taxonomy), std::move(values));
         changed();
     }
 

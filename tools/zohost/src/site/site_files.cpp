@@ -157,8 +157,7 @@ struct CheckedFile {
     std::uint64_t size = 0;
 };
 
-void openChecked(const fs::path& folder, const fs::path& path, const std::string& label, CheckedFile& opened) {
-    const std::string root = realFolder(folder);
+void openChecked(const std::string& root, const fs::path& path, const std::string& label, CheckedFile& opened) {
 #if defined(_WIN32)
     Handle& file = opened.file;
     if (!openForReading(path, file)) {
@@ -260,11 +259,17 @@ std::size_t readInParts(const Handle& file, char* out, std::size_t size, const s
 
 }  // namespace
 
+std::string realSiteFolder(const fs::path& folder) { return realFolder(folder); }
+
 std::string readSiteFile(const fs::path& folder, const std::string& relative) {
+    return readSiteFile(folder, realFolder(folder), relative);
+}
+
+std::string readSiteFile(const fs::path& folder, const std::string& root, const std::string& relative) {
     const fs::path path = siteFilePath(folder, relative);
     const std::string label = pathToUtf8(path);
     CheckedFile opened;
-    openChecked(folder, path, label, opened);
+    openChecked(root, path, label, opened);
     std::string content;
     if (opened.size > content.max_size() / 2) throw SiteError(label, 0, "is too large to be read");
     content.resize(static_cast<std::size_t>(opened.size));
@@ -276,7 +281,7 @@ SiteText readLargeSiteFile(const fs::path& folder, const std::string& relative) 
     const fs::path path = siteFilePath(folder, relative);
     const std::string label = pathToUtf8(path);
     CheckedFile opened;
-    openChecked(folder, path, label, opened);
+    openChecked(realFolder(folder), path, label, opened);
     if (opened.size > std::numeric_limits<std::size_t>::max() / 4) throw SiteError(label, 0, "is too large to be read");
     const auto size = static_cast<std::size_t>(opened.size);
     std::unique_ptr<char[]> bytes(new char[size + 1]);  // not filled: read over at once

@@ -21,6 +21,13 @@ std::filesystem::path siteFilePath(const std::filesystem::path& folder, const st
 // a pipe, a device: refused before anything waits on it) or, links resolved, lies
 // outside folder.
 std::string readSiteFile(const std::filesystem::path& folder, const std::string& relative);
+// The same, folder's real place (realSiteFolder) known: a reader of many files asks
+// for it once.
+std::string readSiteFile(const std::filesystem::path& folder, const std::string& realFolder,
+                         const std::string& relative);
+// The real place of folder, every link resolved; throws SiteError when it cannot be
+// opened as a folder.
+std::string realSiteFolder(const std::filesystem::path& folder);
 // The bytes of a file read whole into a buffer of its own, one NUL after them.
 class SiteText {
 public:

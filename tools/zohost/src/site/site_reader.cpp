@@ -77,7 +77,11 @@ struct PageFields {
 class ManifestReader {
 public:
     ManifestReader(HostSite& site, CZoEngineer& engineer, const SiteReading& reading)
-        : m_site(site), m_engineer(engineer), m_reading(reading), m_label(pathToUtf8(site.folder / kManifestName)) {}
+        : m_site(site),
+          m_engineer(engineer),
+          m_reading(reading),
+          m_label(pathToUtf8(site.folder / kManifestName)),
+          m_realFolder(realSiteFolder(site.folder)) {}
 
     void read(std::string_view text) {
         if (m_reading.threads >= kFewestPageThreads && readApart(text)) return;
@@ -386,7 +390,7 @@ private:
             if (relative.empty())
                 fields.fail("file", "must be a relative path inside the site, without control characters: " + entry.file);
             XhtmlSource source{pathToUtf8(siteFilePath(m_site.folder, relative)),
-                               withoutByteOrderMark(readSiteFile(m_site.folder, relative)), 1};
+                               withoutByteOrderMark(readSiteFile(m_site.folder, m_realFolder, relative)), 1};
             page.document = readXhtml(std::move(source), &entry.elementLines);
             entry.file = relative;
             if (!themeFileGiven) entry.themeFile = defaultThemeFile(htmlRelative);
@@ -510,6 +514,8 @@ private:
     CZoEngineer& m_engineer;
     const SiteReading m_reading;
     std::string m_label;
+    // Where the site folder really lies, looked up once for the page files it holds.
+    const std::string m_realFolder;
     std::set<CString> m_countGiven;
 };
 

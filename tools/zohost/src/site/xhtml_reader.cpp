@@ -48,8 +48,10 @@ public:
     explicit SourceText(XhtmlSource& source) : m_source(source), m_text(std::move(source.text)) {
         // Line ends are read as "\n", as XML reads them (the count of lines stays), in
         // one pass: erasing each "\r" in place would cost the square of the size.
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < m_text.size(); ++i)
+        const std::size_t first = m_text.find('\r');
+        if (first == std::string::npos) return;
+        std::size_t kept = first;
+        for (std::size_t i = first; i < m_text.size(); ++i)
             if (!(m_text[i] == '\r' && i + 1 < m_text.size() && m_text[i + 1] == '\n')) m_text[kept++] = m_text[i];
         m_text.resize(kept);
     }
