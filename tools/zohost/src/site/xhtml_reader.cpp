@@ -231,6 +231,12 @@ public:
     // The document (null when checking only).
     std::unique_ptr<dom::Document> build(std::size_t rootStart) {
         std::vector<dom::Element*> open;
+        return build(rootStart, open);
+    }
+    // The same with the list of open elements given, so that a checker of many texts
+    // keeps its room.
+    std::unique_ptr<dom::Document> build(std::size_t rootStart, std::vector<dom::Element*>& open) {
+        open.clear();
         std::size_t at = rootStart;
         do {
             if (at >= m_s.size()) m_text.fail(at, "the root element is not closed");
@@ -294,16 +300,20 @@ private:
         return at;
     }
 
-    // The name that starts at at ends before white space or one of ends.
-    std::size_t nameEnd(std::size_t at, const char* ends) const {
-        while (at < m_s.size() && !isSpace(m_s[at]) && !std::strchr(ends, m_s[at])) ++at;
+    // The name that starts at at ends before white space, "/" or ">", and an
+    // attribute's name also before "=".
+    std::size_t nameEnd(std::size_t at, bool attribute) const {
+        for (; at < m_s.size(); ++at) {
+            const char c = m_s[at];
+            if (isSpace(c) || c == '/' || c == '>' || (attribute && c == '=')) break;
+        }
         return at;
     }
 
     // When checking only, open holds a null per open element.
     std::size_t startTag(std::size_t at, std::vector<dom::Element*>& open) {
         const std::size_t tagStart = at;
-        std::size_t end = nameEnd(at + 1, "/>");
+        std::size_t end = nameEnd(at + 1, false);
         const std::string_view rawTag(m_s.data() + at + 1, end - at - 1);
         // Checking only, a name without "&" is its own text: no UTF-16 copy per element.
         const bool decodeTag = m_document || rawTag.find('&') != npos;
@@ -319,7 +329,7 @@ private:
         std::vector<dom::Element::Attribute> checkedMeta;  // a meta element's attributes, when checking only
         at = skipSpace(end);
         while (at < m_s.size() && m_s[at] != '>' && m_s[at] != '/') {
-            end = nameEnd(at, "=/>");
+            end = nameEnd(at, true);
             const std::size_t nameStart = at;
             at = skipSpace(end);
             if (at >= m_s.size() || m_s[at] != '=') m_text.fail(at, "expected = after an attribute name");
@@ -392,6 +402,7 @@ std::unique_ptr<dom::Document> readXhtml(XhtmlSource source, ElementLines* lines
 
 struct XhtmlChecker::Parser {
     rapidxml::xml_document<char> xml;
+    std::vector<dom::Element*> open;  // the builder's, kept for the next text
 };
 
 XhtmlChecker::XhtmlChecker() : m_parser(std::make_unique<Parser>()) {}
@@ -409,7 +420,7 @@ void XhtmlChecker::check(std::string& checked) {
     checkEncoding(text);
     checkNesting(text);
     const std::size_t rootStart = checkWellFormed(text, source.label, m_parser->xml);
-    DocumentBuilder(text, nullptr, DocumentBuilder::CheckOnly).build(rootStart);
+    DocumentBuilder(text, nullptr, DocumentBuilder::CheckOnly).build(rootStart, m_parser->open);
 }
 
 std::unique_ptr<dom::Document> readCheckedXhtml(XhtmlSource source) {
