@@ -252,16 +252,22 @@ void Document::endEdit() {
 
 namespace {
 
+// The units that need no escape go out in runs, one append each: most of a
+// page's text has none that does.
 void appendEscaped(std::u16string& out, const CString& text, bool attribute) {
-    for (char16_t c : text.str()) {
-        switch (c) {
+    const std::u16string& in = text.str();
+    const char16_t* p = in.data();
+    const char16_t* const end = p + in.size();
+    while (p < end) {
+        const char16_t* run = p;
+        while (p < end && *p != u'&' && *p != u'<' && *p != u'>' && (*p != u'"' || !attribute)) ++p;
+        out.append(run, static_cast<std::size_t>(p - run));
+        if (p == end) break;
+        switch (*p++) {
             case u'&': out += u"&amp;"; break;
             case u'<': out += u"&lt;"; break;
             case u'>': out += u"&gt;"; break;
-            case u'"':
-                if (attribute) out += u"&quot;"; else out += c;
-                break;
-            default: out += c;
+            default: out += u"&quot;"; break;
         }
     }
 }
