@@ -3,8 +3,9 @@
 // one (a preview writes a file per post: the file system's work is most of it).
 // The queue holds at most a bounded number of bytes; write() waits for room.
 // An idle thread is woken once a batch waits (or by finish()), not for each file,
-// and the texts of written files are freed by the thread that gave them: waking the
-// other thread and freeing into its heap cost the command more than the writing.
+// takes what is queued at once, and hands the written jobs back to be freed by the
+// thread that gave them: waking the other thread and freeing into its heap (whose
+// lock both threads then wait on) cost the command more than the writing.
 // The first file that cannot be written stops the queue: what follows is dropped,
 // and failure() answers that file and the system's reason from then on.
 // Messages about what was written go through the queue too (say()), so that they
@@ -78,9 +79,9 @@ private:
     std::condition_variable m_changed;
     std::deque<Job> m_jobs;
     std::size_t m_pendingBytes = 0;
-    bool m_busy = false;  // the thread holds a job taken from m_jobs
+    bool m_busy = false;  // the thread holds jobs taken from m_jobs
     bool m_idle = false;  // the thread waits to be woken (wakeWriter())
-    std::vector<Job> m_done;  // written, freed by the next push on the pushing thread
+    std::vector<std::deque<Job>> m_done;  // written, freed by the next push on the pushing thread
     std::atomic<bool> m_failed{false};  // m_failure is set
     bool m_stopping = false;
     std::optional<Failure> m_failure;
