@@ -104,12 +104,14 @@ CString Element::getAttribute(const CString& name) const {
     return v ? *v : CString();
 }
 
-void Element::setAttribute(const CString& name, const CString& value) {
+void Element::setAttribute(const CString& name, const CString& value) { setAttribute(name, CString(value)); }
+
+void Element::setAttribute(const CString& name, CString&& value) {
     if (!m_attributes) m_attributes = std::make_unique<std::vector<Attribute>>();
     for (auto& [key, old] : *m_attributes) {
-        if (key == name) { old = value; return; }
+        if (key == name) { old = std::move(value); return; }
     }
-    m_attributes->emplace_back(name, value);
+    m_attributes->emplace_back(name, std::move(value));
 }
 
 bool Element::removeAttribute(const CString& name) {
@@ -192,6 +194,7 @@ Element* Document::createElement(const CString& tag) {
 }
 
 Text* Document::createTextNode(const CString& data) { return m_texts.create(this, data); }
+Text* Document::createTextNode(CString&& data) { return m_texts.create(this, std::move(data)); }
 
 void Document::destroyNode(Node* node) {
     if (!node || node == this || node->m_owner != this) return;

@@ -2,6 +2,7 @@
 #include "parts/postlist/PostListPreview.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "host/KavCommon.h"
 #include "host/ZoDomUtil.h"
@@ -21,17 +22,18 @@ constexpr int kSampleEntryCount = 5;
 // must not fill the document (and the memory) with identical samples.
 constexpr int kMaxSampleEntryCount = 100;
 
-dom::Element* addLink(dom::Node* parent, const CString& href, const CString& text) {
+// The texts are taken by value and moved into the tree: an entry's title, link and
+// date are made for it and copied nowhere else.
+dom::Element* addLink(dom::Node* parent, CString href, CString text) {
     dom::Element* a = CZoDomUtil::addElement(parent, u"a");
-    CZoDomUtil::setAttr(a, u"href", href, false);
-    CZoDomUtil::addText(a, text);
+    CZoDomUtil::setAttr(a, u"href", std::move(href), false);
+    CZoDomUtil::addText(a, std::move(text));
     return a;
 }
 
-dom::Element* addTextElement(dom::Node* parent, const CString& tag, const CString& text,
-                             const CString& className = u"") {
+dom::Element* addTextElement(dom::Node* parent, const CString& tag, CString text, const CString& className = u"") {
     dom::Element* e = CZoDomUtil::addElement(parent, tag, u"", className);
-    CZoDomUtil::addText(e, text);
+    CZoDomUtil::addText(e, std::move(text));
     return e;
 }
 
@@ -176,7 +178,7 @@ void PostListPreview::addTitleLink(dom::Node* node, CZoPage* page) {
         text = post->getTitle();
         href = linkOf(post);
     }
-    addLink(node, href, text);
+    addLink(node, std::move(href), std::move(text));
 }
 
 void PostListPreview::addThumbnail(dom::Node* node, CZoPage* page) {
@@ -247,8 +249,8 @@ void PostListPreview::addRichSample(dom::Node* node) {
 
 dom::Element* PostListPreview::addDate(dom::Node* node, CZoPage* page) {
     const CZoPost* post = m_wordPress ? nullptr : dynamic_cast<const CZoPost*>(page);
-    const CString text = post ? formatLocalDate(post->getDate()) : CString(u"2015年1月1日");
-    return addTextElement(node, m_part.m_viewType == CZoPartPostList::VIEW_DATE ? u"dt" : u"footer", text);
+    CString text = post ? formatLocalDate(post->getDate()) : CString(u"2015年1月1日");
+    return addTextElement(node, m_part.m_viewType == CZoPartPostList::VIEW_DATE ? u"dt" : u"footer", std::move(text));
 }
 
 void PostListPreview::addSeparator(dom::Node* node) { addTextElement(node, u"span", u" ｜"); }
@@ -278,5 +280,5 @@ void PostListPreview::addMoreLink(dom::Element* view, const CZoPageList* pageLis
         if (!pageList || perPage <= 0 || perPage >= pageList->getCount() - 1) return;
         link = linkOf(pageList->getPageAt(0));
     }
-    addLink(CZoDomUtil::addElement(view, u"div", u"", u"mur-more-entry"), link, u"\u00BB 続きを読む");
+    addLink(CZoDomUtil::addElement(view, u"div", u"", u"mur-more-entry"), std::move(link), u"\u00BB 続きを読む");
 }
