@@ -10,7 +10,12 @@
 #include <string>
 #include <utility>
 
-CString makeMarker(const CString& name) { return u"<#" + name + u"#>"; }
+CString makeMarker(const CString& name) {
+    std::u16string marker;
+    marker.reserve(name.str().size() + 4);
+    marker.append(u"<#").append(name.str()).append(u"#>");
+    return CString(std::move(marker));
+}
 
 bool CZoTextConverter::read(const CString& path, CString& out) {
     if (const CString* known = CZoCommandScope::findFile(path)) {
