@@ -114,6 +114,11 @@ void Element::setAttribute(const CString& name, CString&& value) {
     m_attributes->emplace_back(name, std::move(value));
 }
 
+void Element::reserveAttributes(std::size_t count) {
+    if (!m_attributes) m_attributes = std::make_unique<std::vector<Attribute>>();
+    m_attributes->reserve(count);
+}
+
 bool Element::removeAttribute(const CString& name) {
     if (!m_attributes) return false;
     auto it = std::find_if(m_attributes->begin(), m_attributes->end(), [&](const Attribute& a) { return a.first == name; });

@@ -171,8 +171,11 @@ void PostListPreview::addTitleLink(dom::Node* node, CZoPage* page) {
     CString text;
     CString href;
     if (m_wordPress) {
-        const CString& postType = m_part.m_postType;
-        text = m_part.m_title + (postType == u"news" || postType == u"post" ? u"タイトル" : u"名");
+        if (m_sampleTitle.IsEmpty()) {
+            const CString& postType = m_part.m_postType;
+            m_sampleTitle = m_part.m_title + (postType == u"news" || postType == u"post" ? u"タイトル" : u"名");
+        }
+        text = m_sampleTitle;
         href = u"#";
     } else if (const CZoPost* post = dynamic_cast<const CZoPost*>(page)) {
         text = post->getTitle();
@@ -186,7 +189,9 @@ void PostListPreview::addThumbnail(dom::Node* node, CZoPage* page) {
     CString alt;
     CString title;
     if (m_wordPress) {
-        path = CKavCommon::getProductFolder(CKavCommon::FOLDER_PRODUCT_DATA, 0) + u"theme\\" + u"sample.jpg";
+        if (m_sampleThumbnail.IsEmpty())
+            m_sampleThumbnail = CKavCommon::getProductFolder(CKavCommon::FOLDER_PRODUCT_DATA, 0) + u"theme\\" + u"sample.jpg";
+        path = m_sampleThumbnail;
         alt = u"foo";
         title = u"foo";
     } else if (const CZoPost* post = dynamic_cast<const CZoPost*>(page)) {
@@ -195,10 +200,12 @@ void PostListPreview::addThumbnail(dom::Node* node, CZoPage* page) {
     }
     if (path.IsEmpty()) return;
     dom::Element* img = CZoDomUtil::addElement(CZoDomUtil::addElement(node, u"p"), u"img");
+    if (img)
+        img->reserveAttributes(2 + (m_wordPress ? 1 : 0) + (alt.IsEmpty() ? 0 : 1) + (title.IsEmpty() ? 0 : 1));
     CZoDomUtil::setAttr(img, u"width", u"150", false);
     if (m_wordPress) CZoDomUtil::setAttr(img, u"height", u"150", false);
-    CZoDomUtil::setAttr(img, u"src", path, false);
-    if (!alt.IsEmpty()) CZoDomUtil::setAttr(img, u"alt", alt, false);
+    CZoDomUtil::setAttr(img, u"src", std::move(path), false);
+    if (!alt.IsEmpty()) CZoDomUtil::setAttr(img, u"alt", std::move(alt), false);
     if (!title.IsEmpty()) CZoDomUtil::setAttr(img, u"title", u"foo", false);
 }
 
@@ -211,8 +218,9 @@ void PostListPreview::addContent(dom::Node* node, CZoPage* page, CErrorInfo* err
             return;
         }
         const bool full = m_part.m_viewType == CZoPartPostList::VIEW_FULL;
-        const CString text = u"ここに" + m_part.m_title + (full ? u"内容が入ります。" : u"説明の要約が入ります。");
-        for (int i = 0, n = full ? 3 : 2; i < n; ++i) addTextElement(div, u"p", text);
+        if (m_sampleContent.IsEmpty())
+            m_sampleContent = u"ここに" + m_part.m_title + (full ? u"内容が入ります。" : u"説明の要約が入ります。");
+        for (int i = 0, n = full ? 3 : 2; i < n; ++i) addTextElement(div, u"p", m_sampleContent);
         return;
     }
 

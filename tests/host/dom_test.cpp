@@ -80,6 +80,19 @@ TEST(Dom, AttributesKeepInsertionOrderAndUpdateInPlace) {
     EXPECT_TRUE(e->removeAttribute(u"b"));
     EXPECT_FALSE(e->removeAttribute(u"b"));
     EXPECT_EQ(e->getStartTag().toUtf8(), "<p a=\"2\">");
+
+    // Room made for attributes is no attribute; those set after keep their order,
+    // also past the room made, and room made again loses none.
+    Element* img = doc.createElement(u"img");
+    img->reserveAttributes(2);
+    EXPECT_TRUE(img->getAttributes().empty());
+    EXPECT_FALSE(img->hasAttribute(u"src"));
+    EXPECT_EQ(img->getStartTag().toUtf8(), "<img>");
+    img->setAttribute(u"width", u"150");
+    img->setAttribute(u"src", u"a.jpg");
+    img->setAttribute(u"alt", u"a");
+    img->reserveAttributes(1);
+    EXPECT_EQ(img->getStartTag().toUtf8(), "<img width=\"150\" src=\"a.jpg\" alt=\"a\">");
 }
 
 TEST(Dom, LinkingRefusesCyclesAndForeignNodesAndMovesChildren) {

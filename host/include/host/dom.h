@@ -141,6 +141,8 @@ public:
     void setAttribute(const CString& name, const CString& value);
     void setAttribute(const CString& name, CString&& value);  // the value moved in
     bool removeAttribute(const CString& name);
+    // Room for count attributes in all, for an element given several at once.
+    void reserveAttributes(std::size_t count);
     const std::vector<Attribute>& getAttributes() const { return m_attributes ? *m_attributes : noAttributes(); }
 
     // "<tag a="v" b="w">" with attribute values escaped; getEndTag gives "</tag>".
