@@ -1,6 +1,7 @@
 // Product folders and path helpers.
 #include "host/KavCommon.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -20,7 +21,8 @@ CString CKavCommon::getProductFolder(int kind, int /*priority*/) {
 
 void CKavCommon::setProductFolder(int kind, const CString& folder) { folders()[kind] = folder; }
 
-void conv_std_path(CString& path) { path.Replace(u"\\", u"/"); }
+// One unit for another, in place: no new text is made for the path.
+void conv_std_path(CString& path) { std::replace(path.str().begin(), path.str().end(), u'\\', u'/'); }
 
 CString getBaseFname(const CString& path) {
     int start = 0;

@@ -10,7 +10,7 @@ struct OpenScopes {
     int depth = 0;
     unsigned long long generation = 0;      // of the open outermost scope
     unsigned long long lastGeneration = 0;  // the last one handed out
-    std::unordered_map<std::string, CString> files;
+    std::unordered_map<CString, CString> files;  // by the path as asked for
 };
 
 OpenScopes& openScopes() {
@@ -40,11 +40,11 @@ unsigned long long CZoCommandScope::getGeneration() { return openScopes().genera
 const CString* CZoCommandScope::findFile(const CString& path) {
     OpenScopes& scopes = openScopes();
     if (scopes.depth == 0) return nullptr;
-    const auto it = scopes.files.find(path.toUtf8());
+    const auto it = scopes.files.find(path);
     return it == scopes.files.end() ? nullptr : &it->second;
 }
 
 void CZoCommandScope::rememberFile(const CString& path, const CString& text) {
     OpenScopes& scopes = openScopes();
-    if (scopes.depth > 0) scopes.files[path.toUtf8()] = text;
+    if (scopes.depth > 0) scopes.files[path] = text;
 }

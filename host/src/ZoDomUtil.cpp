@@ -2,6 +2,7 @@
 #include "host/ZoDomUtil.h"
 
 #include <climits>
+#include <utility>
 
 using dom::Element;
 using dom::Node;
@@ -81,6 +82,18 @@ void CZoDomUtil::setAttr(Element* element, const CString& name, const CString& v
     markModified(element);
 }
 
+void CZoDomUtil::setAttr(Element* element, const CString& name, CString&& value, bool removeIfEmpty) {
+    if (!element) return;
+    if (removeIfEmpty && value.IsEmpty()) {
+        removeAttr(element, name);
+        return;
+    }
+    const CString* old = element->findAttribute(name);
+    if (old && *old == value) return;
+    element->setAttribute(name, std::move(value));
+    markModified(element);
+}
+
 void CZoDomUtil::setAttr(Element* element, const CString& name, int value) {
     setAttr(element, name, CString::Formatted(u"%d", value), false);
 }
@@ -139,6 +152,13 @@ Element* CZoDomUtil::addElement(Node* parent, const CString& tag, const CString&
 dom::Text* CZoDomUtil::addText(Node* node, const CString& text) {
     if (!node) return nullptr;
     dom::Text* t = node->getOwnerDocument()->createTextNode(text);
+    node->appendChild(t);
+    return t;
+}
+
+dom::Text* CZoDomUtil::addText(Node* node, CString&& text) {
+    if (!node) return nullptr;
+    dom::Text* t = node->getOwnerDocument()->createTextNode(std::move(text));
     node->appendChild(t);
     return t;
 }

@@ -2,6 +2,7 @@
 #include "host/ZoSite.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "host/ZoPart.h"
 
@@ -23,13 +24,37 @@ CZoPageList* CZoSite::getPostList(const CString& postType) const {
     return it == m_postLists.end() ? nullptr : it->second.get();
 }
 
+namespace {
+
+// head, then middle, then number in decimal as "%d" writes it. A post list numbers
+// a child part for every entry it shows: no format string is read for each.
+CString numbered(const CString& head, const char16_t* middle, int number) {
+    char16_t digits[12];
+    char16_t* end = digits + sizeof digits / sizeof digits[0];
+    char16_t* p = end;
+    // Negated as unsigned, so that the least int has its digits too.
+    unsigned magnitude = number < 0 ? 0u - static_cast<unsigned>(number) : static_cast<unsigned>(number);
+    do {
+        *--p = static_cast<char16_t>(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    if (number < 0) *--p = u'-';
+    const std::u16string_view between(middle);
+    std::u16string text;
+    text.reserve(head.str().size() + between.size() + static_cast<std::size_t>(end - p));
+    text.append(head.str()).append(between).append(p, end);
+    return CString(std::move(text));
+}
+
+}  // namespace
+
 CString CZoSite::getPartId(const CZoPart* part) {
     if (!part) return CString();
     if (part->m_siteId.IsEmpty()) {
         if (const CZoPart* parent = part->getParent())
-            part->m_siteId = getPartId(parent) + CString::Formatted(u"-%d", ++parent->m_childIds);
+            part->m_siteId = numbered(getPartId(parent), u"-", ++parent->m_childIds);
         else
-            part->m_siteId = CString::Formatted(u"zo-part-%d", m_nextPartId++);
+            part->m_siteId = numbered(CString(), u"zo-part-", m_nextPartId++);
     }
     return part->m_siteId;
 }

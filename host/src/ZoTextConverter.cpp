@@ -10,7 +10,12 @@
 #include <string>
 #include <utility>
 
-CString makeMarker(const CString& name) { return u"<#" + name + u"#>"; }
+CString makeMarker(const CString& name) {
+    std::u16string marker;
+    marker.reserve(name.str().size() + 4);
+    marker.append(u"<#").append(name.str()).append(u"#>");
+    return CString(std::move(marker));
+}
 
 bool CZoTextConverter::read(const CString& path, CString& out) {
     if (const CString* known = CZoCommandScope::findFile(path)) {
@@ -136,14 +141,24 @@ void CZoTextConverter::replaceAll(const CString& value) {
     }
     // Left to right, each occurrence after the one before, as CString::Replace goes.
     std::u16string& text = m_text.str();
-    std::u16string out;
+    // Counted first, so that the text is made once at its full size.
+    const std::vector<std::size_t>& places = openings();
+    std::size_t count = 0;
     std::size_t from = 0;
-    for (const std::size_t at : openings()) {
+    for (const std::size_t at : places) {
+        if (at < from || text.compare(at, marker.size(), marker) != 0) continue;
+        ++count;
+        from = at + marker.size();
+    }
+    if (count == 0) return;
+    std::u16string out;
+    out.reserve(text.size() - count * marker.size() + count * value.str().size());
+    from = 0;
+    for (const std::size_t at : places) {
         if (at < from || text.compare(at, marker.size(), marker) != 0) continue;
         out.append(text, from, at - from).append(value.str());
         from = at + marker.size();
     }
-    if (from == 0) return;
     out.append(text, from, std::u16string::npos);
     text = std::move(out);
     m_openingsKnown = false;

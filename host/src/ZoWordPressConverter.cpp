@@ -1,6 +1,9 @@
 // Theme template folder and the two escapes of generated theme code.
 #include "host/ZoWordPressConverter.h"
 
+#include <string>
+#include <utility>
+
 namespace {
 CString& themeFolder() {
     static CString folder;
@@ -12,9 +15,15 @@ void CZoWordPressConverter::setThemeFolder(const CString& folder) { themeFolder(
 CString CZoWordPressConverter::getThemeFolder() { return themeFolder(); }
 
 CString CZoWordPressConverter::getThemeFile(const CString& fileName) {
-    CString folder = themeFolder();
-    if (!folder.IsEmpty() && folder.Right(1) != u"/" && folder.Right(1) != u"\\") folder += u"/";
-    return folder + fileName;
+    // Made in one text: a post list asks for five template files.
+    const std::u16string& folder = themeFolder().str();
+    const bool separator = !folder.empty() && folder.back() != u'/' && folder.back() != u'\\';
+    std::u16string path;
+    path.reserve(folder.size() + 1 + fileName.str().size());
+    path.append(folder);
+    if (separator) path += u'/';
+    path.append(fileName.str());
+    return CString(std::move(path));
 }
 
 void CZoWordPressConverter::escHtml(CString& text) {

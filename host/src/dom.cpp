@@ -104,12 +104,19 @@ CString Element::getAttribute(const CString& name) const {
     return v ? *v : CString();
 }
 
-void Element::setAttribute(const CString& name, const CString& value) {
+void Element::setAttribute(const CString& name, const CString& value) { setAttribute(name, CString(value)); }
+
+void Element::setAttribute(const CString& name, CString&& value) {
     if (!m_attributes) m_attributes = std::make_unique<std::vector<Attribute>>();
     for (auto& [key, old] : *m_attributes) {
-        if (key == name) { old = value; return; }
+        if (key == name) { old = std::move(value); return; }
     }
-    m_attributes->emplace_back(name, value);
+    m_attributes->emplace_back(name, std::move(value));
+}
+
+void Element::reserveAttributes(std::size_t count) {
+    if (!m_attributes) m_attributes = std::make_unique<std::vector<Attribute>>();
+    m_attributes->reserve(count);
 }
 
 bool Element::removeAttribute(const CString& name) {
@@ -192,6 +199,7 @@ Element* Document::createElement(const CString& tag) {
 }
 
 Text* Document::createTextNode(const CString& data) { return m_texts.create(this, data); }
+Text* Document::createTextNode(CString&& data) { return m_texts.create(this, std::move(data)); }
 
 void Document::destroyNode(Node* node) {
     if (!node || node == this || node->m_owner != this) return;
@@ -252,16 +260,22 @@ void Document::endEdit() {
 
 namespace {
 
+// The units that need no escape go out in runs, one append each: most of a
+// page's text has none that does.
 void appendEscaped(std::u16string& out, const CString& text, bool attribute) {
-    for (char16_t c : text.str()) {
-        switch (c) {
+    const std::u16string& in = text.str();
+    const char16_t* p = in.data();
+    const char16_t* const end = p + in.size();
+    while (p < end) {
+        const char16_t* run = p;
+        while (p < end && *p != u'&' && *p != u'<' && *p != u'>' && (*p != u'"' || !attribute)) ++p;
+        out.append(run, static_cast<std::size_t>(p - run));
+        if (p == end) break;
+        switch (*p++) {
             case u'&': out += u"&amp;"; break;
             case u'<': out += u"&lt;"; break;
             case u'>': out += u"&gt;"; break;
-            case u'"':
-                if (attribute) out += u"&quot;"; else out += c;
-                break;
-            default: out += c;
+            default: out += u"&quot;"; break;
         }
     }
 }

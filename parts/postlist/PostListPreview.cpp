@@ -2,6 +2,7 @@
 #include "parts/postlist/PostListPreview.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "host/KavCommon.h"
 #include "host/ZoDomUtil.h"
@@ -21,17 +22,18 @@ constexpr int kSampleEntryCount = 5;
 // must not fill the document (and the memory) with identical samples.
 constexpr int kMaxSampleEntryCount = 100;
 
-dom::Element* addLink(dom::Node* parent, const CString& href, const CString& text) {
+// The texts are taken by value and moved into the tree: an entry's title, link and
+// date are made for it and copied nowhere else.
+dom::Element* addLink(dom::Node* parent, CString href, CString text) {
     dom::Element* a = CZoDomUtil::addElement(parent, u"a");
-    CZoDomUtil::setAttr(a, u"href", href, false);
-    CZoDomUtil::addText(a, text);
+    CZoDomUtil::setAttr(a, u"href", std::move(href), false);
+    CZoDomUtil::addText(a, std::move(text));
     return a;
 }
 
-dom::Element* addTextElement(dom::Node* parent, const CString& tag, const CString& text,
-                             const CString& className = u"") {
+dom::Element* addTextElement(dom::Node* parent, const CString& tag, CString text, const CString& className = u"") {
     dom::Element* e = CZoDomUtil::addElement(parent, tag, u"", className);
-    CZoDomUtil::addText(e, text);
+    CZoDomUtil::addText(e, std::move(text));
     return e;
 }
 
@@ -169,14 +171,17 @@ void PostListPreview::addTitleLink(dom::Node* node, CZoPage* page) {
     CString text;
     CString href;
     if (m_wordPress) {
-        const CString& postType = m_part.m_postType;
-        text = m_part.m_title + (postType == u"news" || postType == u"post" ? u"タイトル" : u"名");
+        if (m_sampleTitle.IsEmpty()) {
+            const CString& postType = m_part.m_postType;
+            m_sampleTitle = m_part.m_title + (postType == u"news" || postType == u"post" ? u"タイトル" : u"名");
+        }
+        text = m_sampleTitle;
         href = u"#";
     } else if (const CZoPost* post = dynamic_cast<const CZoPost*>(page)) {
         text = post->getTitle();
         href = linkOf(post);
     }
-    addLink(node, href, text);
+    addLink(node, std::move(href), std::move(text));
 }
 
 void PostListPreview::addThumbnail(dom::Node* node, CZoPage* page) {
@@ -184,7 +189,9 @@ void PostListPreview::addThumbnail(dom::Node* node, CZoPage* page) {
     CString alt;
     CString title;
     if (m_wordPress) {
-        path = CKavCommon::getProductFolder(CKavCommon::FOLDER_PRODUCT_DATA, 0) + u"theme\\" + u"sample.jpg";
+        if (m_sampleThumbnail.IsEmpty())
+            m_sampleThumbnail = CKavCommon::getProductFolder(CKavCommon::FOLDER_PRODUCT_DATA, 0) + u"theme\\" + u"sample.jpg";
+        path = m_sampleThumbnail;
         alt = u"foo";
         title = u"foo";
     } else if (const CZoPost* post = dynamic_cast<const CZoPost*>(page)) {
@@ -193,10 +200,12 @@ void PostListPreview::addThumbnail(dom::Node* node, CZoPage* page) {
     }
     if (path.IsEmpty()) return;
     dom::Element* img = CZoDomUtil::addElement(CZoDomUtil::addElement(node, u"p"), u"img");
+    if (img)
+        img->reserveAttributes(2 + (m_wordPress ? 1 : 0) + (alt.IsEmpty() ? 0 : 1) + (title.IsEmpty() ? 0 : 1));
     CZoDomUtil::setAttr(img, u"width", u"150", false);
     if (m_wordPress) CZoDomUtil::setAttr(img, u"height", u"150", false);
-    CZoDomUtil::setAttr(img, u"src", path, false);
-    if (!alt.IsEmpty()) CZoDomUtil::setAttr(img, u"alt", alt, false);
+    CZoDomUtil::setAttr(img, u"src", std::move(path), false);
+    if (!alt.IsEmpty()) CZoDomUtil::setAttr(img, u"alt", std::move(alt), false);
     if (!title.IsEmpty()) CZoDomUtil::setAttr(img, u"title", u"foo", false);
 }
 
@@ -209,8 +218,9 @@ void PostListPreview::addContent(dom::Node* node, CZoPage* page, CErrorInfo* err
             return;
         }
         const bool full = m_part.m_viewType == CZoPartPostList::VIEW_FULL;
-        const CString text = u"ここに" + m_part.m_title + (full ? u"内容が入ります。" : u"説明の要約が入ります。");
-        for (int i = 0, n = full ? 3 : 2; i < n; ++i) addTextElement(div, u"p", text);
+        if (m_sampleContent.IsEmpty())
+            m_sampleContent = u"ここに" + m_part.m_title + (full ? u"内容が入ります。" : u"説明の要約が入ります。");
+        for (int i = 0, n = full ? 3 : 2; i < n; ++i) addTextElement(div, u"p", m_sampleContent);
         return;
     }
 
@@ -247,8 +257,8 @@ void PostListPreview::addRichSample(dom::Node* node) {
 
 dom::Element* PostListPreview::addDate(dom::Node* node, CZoPage* page) {
     const CZoPost* post = m_wordPress ? nullptr : dynamic_cast<const CZoPost*>(page);
-    const CString text = post ? formatLocalDate(post->getDate()) : CString(u"2015年1月1日");
-    return addTextElement(node, m_part.m_viewType == CZoPartPostList::VIEW_DATE ? u"dt" : u"footer", text);
+    CString text = post ? formatLocalDate(post->getDate()) : CString(u"2015年1月1日");
+    return addTextElement(node, m_part.m_viewType == CZoPartPostList::VIEW_DATE ? u"dt" : u"footer", std::move(text));
 }
 
 void PostListPreview::addSeparator(dom::Node* node) { addTextElement(node, u"span", u" ｜"); }
@@ -278,5 +288,5 @@ void PostListPreview::addMoreLink(dom::Element* view, const CZoPageList* pageLis
         if (!pageList || perPage <= 0 || perPage >= pageList->getCount() - 1) return;
         link = linkOf(pageList->getPageAt(0));
     }
-    addLink(CZoDomUtil::addElement(view, u"div", u"", u"mur-more-entry"), link, u"\u00BB 続きを読む");
+    addLink(CZoDomUtil::addElement(view, u"div", u"", u"mur-more-entry"), std::move(link), u"\u00BB 続きを読む");
 }

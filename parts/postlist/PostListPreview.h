@@ -42,4 +42,9 @@ private:
     // The entry content parts' template, looked up for the first entry that asks.
     const CZoPartTemplate* m_contentTemplate = nullptr;
     bool m_contentTemplateKnown = false;
+    // A WordPress-form preview's sample texts, the same for every entry: made for the
+    // first that needs them (none of them is empty once made).
+    CString m_sampleTitle;
+    CString m_sampleThumbnail;
+    CString m_sampleContent;
 };

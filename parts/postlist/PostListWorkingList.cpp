@@ -1,6 +1,7 @@
 // Building, filtering and ordering a post list's working list.
 #include "parts/postlist/PostListWorkingList.h"
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -21,8 +22,17 @@ bool isShown(const CZoPage* page) { return page && !page->isHidden(); }
 
 // The page as a post, or null. Pages of a post list are posts nearly always; their
 // exact type is checked first, which costs less than a cast that searches the bases.
+// Each module may hold its own copy of a type's type_info, equal to the others by
+// name only (a string compare for every page): the one the posts were found to
+// have is kept and compared by address.
 CZoPost* asPost(CZoPage* page) {
-    if (typeid(*page) == typeid(CZoPost)) return static_cast<CZoPost*>(page);
+    static std::atomic<const std::type_info*> postRecord{nullptr};
+    const std::type_info& type = typeid(*page);
+    if (&type == postRecord.load(std::memory_order_relaxed)) return static_cast<CZoPost*>(page);
+    if (type == typeid(CZoPost)) {
+        postRecord.store(&type, std::memory_order_relaxed);
+        return static_cast<CZoPost*>(page);
+    }
     return dynamic_cast<CZoPost*>(page);
 }
 

@@ -26,6 +26,32 @@ TEST(Dom, SerializesWithEscapingAndVoidElements) {
     EXPECT_EQ(div->getEndTag().toUtf8(), "</div>");
 }
 
+// Escaping goes through a text in runs between the units it replaces: texts that
+// begin, end or consist of such units, units side by side, and other scripts, each
+// against a unit-by-unit escape, in content and in attribute values.
+TEST(Dom, EscapesEveryUnitThatNeedsIt) {
+    auto expected = [](const std::u16string& text, bool attribute) {
+        std::u16string out;
+        for (char16_t c : text) {
+            if (c == u'&') out += u"&amp;";
+            else if (c == u'<') out += u"&lt;";
+            else if (c == u'>') out += u"&gt;";
+            else if (c == u'"' && attribute) out += u"&quot;";
+            else out += c;
+        }
+        return out;
+    };
+    const char16_t* const texts[] = {u"", u"plain", u"&", u"<>", u"\"\"", u"&a", u"a&", u"&<>\"&", u"a<b>c\"d&e",
+                                     u"\u65e5\u672c&\u8a9e", u"x\"", u"\"x", u"&&&&&&&&&&&&&&&&&&&&"};
+    for (const char16_t* text : texts) {
+        EXPECT_EQ(dom::escapeText(text).str(), expected(text, false)) << CString(text).toUtf8();
+        EXPECT_EQ(dom::escapeAttribute(text).str(), expected(text, true)) << CString(text).toUtf8();
+        std::u16string appended = u"kept";
+        dom::appendEscapedText(appended, text);
+        EXPECT_EQ(appended, u"kept" + expected(text, false)) << CString(text).toUtf8();
+    }
+}
+
 // A document keeps one copy of each element name, found again through a few
 // remembered names: many names that meet in those places, in random order, each
 // element still gets its own name, and all elements of a name share its copy.
@@ -54,6 +80,19 @@ TEST(Dom, AttributesKeepInsertionOrderAndUpdateInPlace) {
     EXPECT_TRUE(e->removeAttribute(u"b"));
     EXPECT_FALSE(e->removeAttribute(u"b"));
     EXPECT_EQ(e->getStartTag().toUtf8(), "<p a=\"2\">");
+
+    // Room made for attributes is no attribute; those set after keep their order,
+    // also past the room made, and room made again loses none.
+    Element* img = doc.createElement(u"img");
+    img->reserveAttributes(2);
+    EXPECT_TRUE(img->getAttributes().empty());
+    EXPECT_FALSE(img->hasAttribute(u"src"));
+    EXPECT_EQ(img->getStartTag().toUtf8(), "<img>");
+    img->setAttribute(u"width", u"150");
+    img->setAttribute(u"src", u"a.jpg");
+    img->setAttribute(u"alt", u"a");
+    img->reserveAttributes(1);
+    EXPECT_EQ(img->getStartTag().toUtf8(), "<img width=\"150\" src=\"a.jpg\" alt=\"a\">");
 }
 
 TEST(Dom, LinkingRefusesCyclesAndForeignNodesAndMovesChildren) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
+#include <utility>
 
 #include "host/ZoDomUtil.h"
 
@@ -57,6 +59,49 @@ TEST(DomUtil, AttributeWritersMarkChangesAndHonourTheFlag) {
     CString value;
     EXPECT_FALSE(CZoDomUtil::getAttrValue(e, u"order", value));
     EXPECT_EQ(CZoDomUtil::getAttrValue(e, u"order", u"def").toUtf8(), "def");
+}
+
+// The writers given a value to copy and a value to move in do the same: a new
+// attribute goes last, a changed one keeps its place, an unchanged one is no change,
+// an empty one is removed only when asked; texts are appended alike.
+TEST(DomUtil, CopiedAndMovedValuesAreWrittenAlike) {
+    struct Write {
+        const char16_t* name;
+        const char16_t* value;
+        bool removeIfEmpty;
+        const char* attributes;  // name=value pairs after the write
+        bool modified;
+    };
+    const Write writes[] = {
+        {u"href", u"posts/p1.html", false, "href=posts/p1.html", true},
+        {u"class", u"entry-content", false, "href=posts/p1.html class=entry-content", true},
+        {u"href", u"posts/p1.html", false, "href=posts/p1.html class=entry-content", false},
+        {u"href", u"#", false, "href=# class=entry-content", true},
+        {u"class", u"", false, "href=# class=", true},
+        {u"class", u"", true, "href=#", true},
+        {u"id", u"", true, "href=#", false},
+    };
+    for (const bool moved : {false, true}) {
+        Document doc;
+        Element* e = doc.createElement(u"a");
+        for (const Write& w : writes) {
+            e->setUpdateState(0);
+            CString value(w.value);
+            if (moved) CZoDomUtil::setAttr(e, w.name, std::move(value), w.removeIfEmpty);
+            else CZoDomUtil::setAttr(e, w.name, static_cast<const CString&>(value), w.removeIfEmpty);
+            std::string attributes;
+            for (const auto& [name, v] : e->getAttributes())
+                attributes += (attributes.empty() ? "" : " ") + name.toUtf8() + "=" + v.toUtf8();
+            EXPECT_EQ(attributes, w.attributes) << (moved ? "moved " : "copied ") << CString(w.name).toUtf8();
+            EXPECT_EQ((e->getUpdateState() & dom::Node::UPDATE_MODIFIED) != 0, w.modified)
+                << (moved ? "moved " : "copied ") << CString(w.name).toUtf8();
+        }
+        CString first(u"ここに内容が入ります。");
+        const CString second(u" & more");
+        if (moved) CZoDomUtil::addText(e, std::move(first)); else CZoDomUtil::addText(e, static_cast<const CString&>(first));
+        CZoDomUtil::addText(e, second);
+        EXPECT_EQ(dom::serialize(e).toUtf8(), "<a href=\"#\">ここに内容が入ります。 &amp; more</a>") << moved;
+    }
 }
 
 TEST(DomUtil, ValueAndEmptiness) {

@@ -51,17 +51,40 @@ TEST(WordPressConverter, SingleQuotedLiteralsReadBackUnderPhp) {
     EXPECT_EQ(got, expected);
 }
 
+// One "/" between folder and name unless the folder ends in either separator; no
+// folder, the name alone.
 TEST(WordPressConverter, ThemeFileJoinsTheFolder) {
-    CZoWordPressConverter::setThemeFolder(u"/themes/base");
-    EXPECT_EQ(CZoWordPressConverter::getThemeFile(u"pagenation.php").toUtf8(), "/themes/base/pagenation.php");
-    CZoWordPressConverter::setThemeFolder(u"C:\\themes\\");
-    EXPECT_EQ(CZoWordPressConverter::getThemeFile(u"a.php").toUtf8(), "C:\\themes\\a.php");
+    struct Case {
+        const char16_t* folder;
+        const char16_t* name;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {u"/themes/base", u"pagenation.php", "/themes/base/pagenation.php"},
+        {u"C:\\themes\\", u"a.php", "C:\\themes\\a.php"},
+        {u"themes/", u"a.php", "themes/a.php"},
+        {u"/", u"a.php", "/a.php"},
+        {u"", u"a.php", "a.php"},
+        {u"\u30c6\u30fc\u30de", u"query-posts.php", "\xe3\x83\x86\xe3\x83\xbc\xe3\x83\x9e/query-posts.php"},
+    };
+    const CString previous = CZoWordPressConverter::getThemeFolder();
+    for (const Case& c : cases) {
+        CZoWordPressConverter::setThemeFolder(c.folder);
+        EXPECT_EQ(CZoWordPressConverter::getThemeFile(c.name).toUtf8(), c.expected) << CString(c.folder).toUtf8();
+    }
+    CZoWordPressConverter::setThemeFolder(previous);
 }
 
 TEST(KavCommon, PathsAndFolders) {
-    CString path = u"posts\\blog1.html";
-    conv_std_path(path);
-    EXPECT_EQ(path.toUtf8(), "posts/blog1.html");
+    const char16_t* const paths[][2] = {{u"posts\\blog1.html", u"posts/blog1.html"},
+                                        {u"a\\b\\\\c\\", u"a/b//c/"},
+                                        {u"posts/p1.html", u"posts/p1.html"},
+                                        {u"", u""}};
+    for (const auto& [given, expected] : paths) {
+        CString path = given;
+        conv_std_path(path);
+        EXPECT_EQ(path, CString(expected)) << CString(given).toUtf8();
+    }
     EXPECT_EQ(getBaseFname(u"img\\2015/photo.large.jpg").toUtf8(), "photo.large");
     EXPECT_EQ(getBaseFname(u"noext").toUtf8(), "noext");
     CKavCommon::setProductFolder(51, u"C:\\zohost");

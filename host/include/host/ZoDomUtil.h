@@ -26,6 +26,7 @@ public:
     // Attribute writers; they mark the element modified when its value changes. With
     // removeIfEmpty set, an empty value removes the attribute instead of storing "".
     static void setAttr(dom::Element* element, const CString& name, const CString& value, bool removeIfEmpty);
+    static void setAttr(dom::Element* element, const CString& name, CString&& value, bool removeIfEmpty);
     static void setAttr(dom::Element* element, const CString& name, int value);
     static bool hasAttr(const dom::Element* element, const CString& name);
     static void removeAttr(dom::Element* element, const CString& name);
@@ -45,4 +46,5 @@ public:
     static dom::Element* addElement(dom::Node* parent, const CString& tag, const CString& id = u"",
                                     const CString& className = u"");
     static dom::Text* addText(dom::Node* node, const CString& text);
+    static dom::Text* addText(dom::Node* node, CString&& text);  // the text moved in
 };

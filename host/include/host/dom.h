@@ -139,7 +139,10 @@ public:
     const CString* findAttribute(const CString& name) const;
     CString getAttribute(const CString& name) const;  // "" when absent
     void setAttribute(const CString& name, const CString& value);
+    void setAttribute(const CString& name, CString&& value);  // the value moved in
     bool removeAttribute(const CString& name);
+    // Room for count attributes in all, for an element given several at once.
+    void reserveAttributes(std::size_t count);
     const std::vector<Attribute>& getAttributes() const { return m_attributes ? *m_attributes : noAttributes(); }
 
     // "<tag a="v" b="w">" with attribute values escaped; getEndTag gives "</tag>".
@@ -193,6 +196,7 @@ public:
     // New nodes belong to this document and are not linked anywhere yet.
     Element* createElement(const CString& tag);
     Text* createTextNode(const CString& data);
+    Text* createTextNode(CString&& data);  // the text moved in
     // A copy of node (and, when deep, of everything below it) owned by this document.
     Node* importNode(const Node* node, bool deep);
 

@@ -147,11 +147,11 @@ int runTheme(HostSite& site, const CommandOptions& options, std::ostream& out, s
         const SitePage& page = *templatePage;
         AttachedPage attached(site, page);
         std::vector<const PlacedPart*> unconverted;
-        const std::string text = pageTemplate(attached, themeName, unconverted);
-        staged.writeFile(page.themeFile, text);
+        std::string text = pageTemplate(attached, themeName, unconverted);
+        if (page.page == openPage || fallbackIndex.empty()) fallbackIndex = text;
+        staged.writeFile(page.themeFile, std::move(text));
         partStyles += partStyleSheet(attached).toUtf8();
         hasIndex = hasIndex || page.themeFile == "index.php";
-        if (page.page == openPage || fallbackIndex.empty()) fallbackIndex = text;
         for (const PlacedPart& p : attached.parts())
             if (p.templateName == u"wp-widget-area") {
                 const CString name = widgetAreaName(p.element);

@@ -1,5 +1,6 @@
 #include "output/file_write_queue.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <exception>
 #include <fstream>
@@ -36,29 +37,45 @@ void FileWriteQueue::say(std::string text) {
 }
 
 void FileWriteQueue::push(Job job) {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    // A full queue takes more once it is half empty, so that the two threads do not
-    // wake each other for every file. One file larger than the bound still goes,
-    // once the queue is empty.
-    if (m_pendingBytes + job.content.size() > m_maxPendingBytes)
-        m_changed.wait(lock, [&] { return m_failure || m_jobs.empty() || m_pendingBytes <= m_maxPendingBytes / 2; });
-    if (m_failure || m_stopping) return;
-    m_pendingBytes += job.content.size();
-    m_jobs.push_back(std::move(job));
-    if (!m_thread.joinable()) m_thread = std::thread([this] { run(); });
-    const bool wasIdle = m_jobs.size() == 1 && !m_busy;
-    lock.unlock();
-    if (wasIdle) m_changed.notify_all();
+    std::vector<std::deque<Job>> done;
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        // A full queue takes more once it is half empty, so that the two threads do not
+        // wake each other for every file. One file larger than the bound still goes,
+        // once nothing else is pending.
+        if (m_pendingBytes + job.content.size() > m_maxPendingBytes) {
+            wakeWriter();
+            m_changed.wait(lock, [&] { return m_failure || m_pendingBytes <= m_maxPendingBytes / 2; });
+        }
+        done.swap(m_done);
+        if (m_failure || m_stopping) return;
+        m_pendingBytes += job.content.size();
+        m_jobs.push_back(std::move(job));
+        if (!m_thread.joinable()) m_thread = std::thread([this] { run(); });
+        // An idle thread is woken for a batch, not for each file: each wake costs
+        // both threads a system call, and the writing keeps up anyway.
+        if (m_jobs.size() >= kWakeJobs || m_pendingBytes >= std::min(kWakeBytes, m_maxPendingBytes / 2)) wakeWriter();
+    }
+    // The written jobs are freed here, by the thread that made them.
+}
+
+void FileWriteQueue::wakeWriter() {
+    if (m_idle && !m_jobs.empty()) {
+        m_idle = false;
+        m_changed.notify_all();
+    }
 }
 
 std::optional<FileWriteQueue::Failure> FileWriteQueue::finish() {
     std::unique_lock<std::mutex> lock(m_mutex);
+    wakeWriter();
     m_changed.wait(lock, [&] { return m_failure || m_stopping || (m_jobs.empty() && !m_busy); });
     if (m_stopping && !m_failure) return Failure{"", "the writing was abandoned"};
     return m_failure;
 }
 
 std::optional<FileWriteQueue::Failure> FileWriteQueue::failure() const {
+    if (!m_failed.load(std::memory_order_acquire)) return std::nullopt;
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_failure;
 }
@@ -66,29 +83,38 @@ std::optional<FileWriteQueue::Failure> FileWriteQueue::failure() const {
 void FileWriteQueue::run() {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
-        m_changed.wait(lock, [&] { return m_stopping || !m_jobs.empty(); });
+        if (m_jobs.empty()) m_idle = true;
+        m_changed.wait(lock, [&] { return m_stopping || !m_idle; });
         if (m_stopping) return;
-        Job job = std::move(m_jobs.front());
-        m_jobs.pop_front();
+        if (m_jobs.empty()) continue;
+        // What is queued is taken at once, and the queue's own blocks go back with it.
+        std::deque<Job> batch;
+        batch.swap(m_jobs);
         m_busy = true;
-        lock.unlock();
-        std::optional<std::string> reason;
-        try {
-            reason = perform(job);
-        } catch (const std::exception& e) {
-            reason = e.what();
+        for (Job& job : batch) {
+            if (m_stopping || m_failure) break;
+            lock.unlock();
+            std::optional<std::string> reason;
+            try {
+                reason = perform(job);
+            } catch (const std::exception& e) {
+                reason = e.what();
+            }
+            lock.lock();
+            const bool wasFull = m_pendingBytes > m_maxPendingBytes / 2;
+            m_pendingBytes -= job.content.size();
+            if (reason && !m_failure) {
+                m_failure = Failure{job.relative, *reason};
+                m_failed.store(true, std::memory_order_release);
+                m_jobs.clear();
+                m_pendingBytes = 0;
+            }
+            // Who waits for room or for the failure hears of it now.
+            if (m_failure || (wasFull && m_pendingBytes <= m_maxPendingBytes / 2)) m_changed.notify_all();
         }
-        lock.lock();
         m_busy = false;
-        const bool wasFull = m_pendingBytes > m_maxPendingBytes / 2;
-        m_pendingBytes -= job.content.size();
-        if (reason && !m_failure) {
-            m_failure = Failure{job.relative, *reason};
-            m_jobs.clear();
-            m_pendingBytes = 0;
-        }
-        // Who waits, waits for the failure, for an empty queue or for room.
-        if (m_failure || m_jobs.empty() || (wasFull && m_pendingBytes <= m_maxPendingBytes / 2)) m_changed.notify_all();
+        m_done.push_back(std::move(batch));
+        m_changed.notify_all();  // finish() waits for the queue to run dry
     }
 }
 

@@ -2,12 +2,17 @@
 // that a command builds its next page while the system creates and fills the last
 // one (a preview writes a file per post: the file system's work is most of it).
 // The queue holds at most a bounded number of bytes; write() waits for room.
+// An idle thread is woken once a batch waits (or by finish()), not for each file,
+// takes what is queued at once, and hands the written jobs back to be freed by the
+// thread that gave them: waking the other thread and freeing into its heap (whose
+// lock both threads then wait on) cost the command more than the writing.
 // The first file that cannot be written stops the queue: what follows is dropped,
 // and failure() answers that file and the system's reason from then on.
 // Messages about what was written go through the queue too (say()), so that they
 // tell of files written and nothing else, as if each file were written in turn.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -17,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace zohost {
 
@@ -56,7 +62,13 @@ private:
         std::string message;         // not empty: no file, a message
     };
 
+    // An idle writer is woken once this many jobs or bytes wait (or by finish()).
+    static constexpr std::size_t kWakeJobs = 32;
+    static constexpr std::size_t kWakeBytes = std::size_t(256) << 10;
+
     void push(Job job);
+    // Called with m_mutex held.
+    void wakeWriter();
     void run();
     // The reason job could not be written; nothing when it was.
     std::optional<std::string> perform(const Job& job);
@@ -67,7 +79,10 @@ private:
     std::condition_variable m_changed;
     std::deque<Job> m_jobs;
     std::size_t m_pendingBytes = 0;
-    bool m_busy = false;  // the thread holds a job taken from m_jobs
+    bool m_busy = false;  // the thread holds jobs taken from m_jobs
+    bool m_idle = false;  // the thread waits to be woken (wakeWriter())
+    std::vector<std::deque<Job>> m_done;  // written, freed by the next push on the pushing thread
+    std::atomic<bool> m_failed{false};  // m_failure is set
     bool m_stopping = false;
     std::optional<Failure> m_failure;
     std::filesystem::path m_madeFolder;  // the last folder made; the thread's own

@@ -12,7 +12,7 @@
 // the user gave and the system's reason.
 //
 // Files are written by a thread of the folder's own (file_write_queue.h) while the
-// command goes on; a file that could not be written is told by the next write or
+// command goes on; a file that could not be written is told by a later write or
 // by commit. The tree the commit replaces is removed by another thread, which the
 // process waits for before it exits (or waitForReplacedTrees()), so that the
 // command's own teardown runs meanwhile.
