@@ -36,9 +36,12 @@ const std::string_view* NameTable::find(std::string_view name) const {
 }
 
 const std::string_view* NameTable::insert(std::string_view name, std::string_view value) {
+    return insert(name, value, hashOf(name));
+}
+
+const std::string_view* NameTable::insert(std::string_view name, std::string_view value, std::uint64_t hash) {
     // Grown first, so that the slot found is still the one to fill.
     if (2 * (m_entries.size() + 1) > m_slots.size()) rehash(m_slots.empty() ? 64 : 2 * m_slots.size());
-    const std::uint64_t hash = hashOf(name);
     const std::size_t slot = probe(name, hash);
     if (m_slots[slot].tag != 0) return &m_entries[m_slots[slot].entry].value;
     keep(slot, name, value, hash);

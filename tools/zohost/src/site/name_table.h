@@ -26,6 +26,10 @@ public:
     // Looks name up and keeps it in one probe: the value already kept with name (the
     // table is then unchanged), or null once name has been kept with value.
     const std::string_view* insert(std::string_view name, std::string_view value = {});
+    // The same with hash = hashOf(name), known already.
+    const std::string_view* insert(std::string_view name, std::string_view value, std::uint64_t hash);
+    // The hash the table keeps a name by.
+    static std::uint64_t hashOf(std::string_view name);
     // Room for this many names without growing.
     void reserve(std::size_t names);
 
@@ -39,7 +43,6 @@ private:
         std::uint32_t entry = 0;  // index into m_entries
     };
 
-    static std::uint64_t hashOf(std::string_view name);
     static std::uint32_t tagOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32) | 1u; }
     // The slot that holds name, or the empty slot where it would go.
     std::size_t probe(std::string_view name, std::uint64_t hash) const;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 
 #include "site/site_names.h"
 
@@ -27,10 +26,17 @@ void CheckedPageNames::addPageNames(JsonFields& fields, const std::string& id, c
         fields.fail("html", "names a page twice: " + id);
 }
 
-PageNameLog::PageNameLog(std::size_t parts) : m_ids(parts), m_outputNames(parts) {}
+PageNameLog::PageNameLog(std::size_t parts, std::size_t pages) : m_ids(parts), m_outputNames(parts) {
+    // An id a page (and its HTML file, where that differs), an HTML file a page and a
+    // thumbnail for some: a little more than this, spread over the parts.
+    const std::size_t perPart = pages / std::max<std::size_t>(parts, 1) + 16;
+    for (auto& part : m_ids) part.reserve(perPart + perPart / 4);
+    for (auto& part : m_outputNames) part.reserve(perPart + perPart / 4);
+}
 
-std::vector<PageNameLog::Name>& PageNameLog::partOf(std::vector<std::vector<Name>>& parts, std::string_view name) {
-    return parts[std::hash<std::string_view>()(name) % parts.size()];
+void PageNameLog::keep(std::vector<std::vector<Name>>& parts, std::string_view name, std::string_view written) {
+    const std::uint64_t hash = NameTable::hashOf(name);
+    parts[(hash >> 40) % parts.size()].push_back({name, written, hash});
 }
 
 std::string_view PageNameLog::kept(std::string_view text) {
@@ -57,16 +63,13 @@ void PageNameLog::addOutputName(JsonFields&, const char*, const std::string& rel
         const std::string folded = caseFolded(relative);
         if (folded != relative) name = kept(folded);
     }
-    partOf(m_outputNames, name).push_back({name, written});
+    keep(m_outputNames, name, written);
 }
 
 void PageNameLog::addPageNames(JsonFields&, const std::string& id, const std::string& htmlRelative) {
     const std::string_view keptId = kept(id);
-    partOf(m_ids, keptId).push_back({keptId, {}});
-    if (htmlRelative != id) {
-        const std::string_view html = kept(htmlRelative);
-        partOf(m_ids, html).push_back({html, {}});
-    }
+    keep(m_ids, keptId, {});
+    if (htmlRelative != id) keep(m_ids, kept(htmlRelative), {});
 }
 
 bool namesClashInPart(const std::deque<PageNameLog>& logs, std::size_t part) {
@@ -81,9 +84,9 @@ bool namesClashInPart(const std::deque<PageNameLog>& logs, std::size_t part) {
     outputNames.reserve(outputCount);
     for (const PageNameLog& log : logs) {
         for (const PageNameLog::Name& n : log.m_ids[part])
-            if (ids.insert(n.name)) return true;
+            if (ids.insert(n.name, {}, n.hash)) return true;
         for (const PageNameLog::Name& n : log.m_outputNames[part]) {
-            const std::string_view* written = outputNames.insert(n.name, n.written);
+            const std::string_view* written = outputNames.insert(n.name, n.written, n.hash);
             if (written && *written != n.written) return true;
         }
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory_resource>
 #include <string>
@@ -46,8 +47,9 @@ private:
 // the pages again with CheckedPageNames, for the message).
 class PageNameLog final : public PageNames {
 public:
-    // parts: how many parts the names are kept in, to be compared each on a thread.
-    explicit PageNameLog(std::size_t parts);
+    // parts: how many parts the names are kept in, to be compared each on a thread;
+    // pages: about how many pages the log will be given, for the room it takes.
+    PageNameLog(std::size_t parts, std::size_t pages);
     void addOutputName(JsonFields& fields, const char* key, const std::string& relative) override;
     void addPageNames(JsonFields& fields, const std::string& id, const std::string& htmlRelative) override;
 
@@ -55,9 +57,11 @@ private:
     friend bool namesClashInPart(const std::deque<PageNameLog>& logs, std::size_t part);
     struct Name {
         std::string_view name, written;
+        std::uint64_t hash;  // NameTable::hashOf(name), made once
     };
-    // By a part of the name's hash: a name and its twins fall into one part.
-    std::vector<Name>& partOf(std::vector<std::vector<Name>>& parts, std::string_view name);
+    // Kept in the part that bits of the name's hash tell (not the low ones, by which
+    // the part's table places it): a name and its twins fall into one part.
+    void keep(std::vector<std::vector<Name>>& parts, std::string_view name, std::string_view written);
     std::string_view kept(std::string_view text);
 
     std::pmr::monotonic_buffer_resource m_arena;

@@ -294,7 +294,7 @@ private:
         std::deque<PageNameLog> logs;  // not movable: its names' arena
         for (std::size_t t = 0; t < threads; ++t) {
             contents.push_back(std::make_unique<PostContents>());
-            logs.emplace_back(threads);
+            logs.emplace_back(threads, count / threads);
         }
         constexpr std::size_t kBlock = 256;
         // The entries in place (the site's list once every page is read).
