@@ -125,6 +125,9 @@ CString CString::fromUtf8(std::string_view in) {
         i += static_cast<std::size_t>(extra) + 1;
     }
     out.resize(static_cast<std::size_t>(to - out.data()));
+    // Text of three bytes a unit (most of Japanese) leaves two thirds of the room
+    // unused: given back, as a text is often kept (a page's text nodes).
+    if (out.capacity() - out.size() > out.size()) out.shrink_to_fit();
     return CString(std::move(out));
 }
 
