@@ -20,18 +20,24 @@ std::string contentOf(int i) { return std::string(static_cast<std::size_t>(i) * 
 struct QueueCase {
     const char* name;
     std::size_t bound;  // bytes the queue holds
+    int files;
 };
 
 // Small bounds make the writer wait for room and hand over a file larger than
-// the bound; a large one lets the whole run queue up.
+// the bound; a large one lets the whole run queue up; with many files the queue
+// is given more while the writer is still at its first ones, and with a bound of
+// a few files it is taken from and given to for long without running dry.
 TEST(FileWriteQueue, WritesInOrderAndSaysWhatWasWritten) {
-    const QueueCase cases[] = {{"one byte", 1}, {"a few files", 40}, {"everything", 1 << 20}};
+    const QueueCase cases[] = {
+        {"one byte", 1, 50},     {"a few files", 40, 50},        {"everything", 1 << 20, 50},
+        {"many files", 1 << 20, 400}, {"many, a few at a time", 4000, 400}};
     for (const QueueCase& c : cases) {
-        const fs::path folder = zohost_test::scratchFolder(std::string("write-queue-") + std::to_string(c.bound));
+        const fs::path folder =
+            zohost_test::scratchFolder(std::string("write-queue-") + std::to_string(c.bound) + "-" + std::to_string(c.files));
         std::ostringstream said;
         {
             FileWriteQueue queue(&said, c.bound);
-            for (int i = 0; i < 50; ++i) {
+            for (int i = 0; i < c.files; ++i) {
                 queue.write(folder / fileName(i), fileName(i), contentOf(i));
                 queue.say(fileName(i) + "\n");
             }
@@ -40,7 +46,7 @@ TEST(FileWriteQueue, WritesInOrderAndSaysWhatWasWritten) {
             EXPECT_FALSE(queue.finish()) << c.name;
         }
         std::string expected;
-        for (int i = 0; i < 50; ++i) {
+        for (int i = 0; i < c.files; ++i) {
             expected += fileName(i) + "\n";
             if (i == 0) continue;  // written again below
             EXPECT_EQ(zohost_test::readFile(folder / fileName(i)), contentOf(i)) << c.name << ": " << i;

@@ -19,6 +19,7 @@ void FileWriteQueue::abandon() {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;
         m_jobs.clear();
+        m_next = 0;
     }
     m_changed.notify_all();
     if (m_thread.joinable()) m_thread.join();
@@ -36,31 +37,56 @@ void FileWriteQueue::say(std::string text) {
     if (!text.empty()) push(Job{{}, {}, {}, {}, std::move(text)});
 }
 
+void FileWriteQueue::freeWritten(std::unique_lock<std::mutex>& lock) {
+    if (m_written.empty()) return;
+    std::vector<Job> written;
+    written.swap(m_written);
+    m_written.swap(m_spare);  // room the writing thread fills without allocating
+    m_writtenBytes = 0;
+    lock.unlock();
+    written.clear();
+    lock.lock();
+    if (written.capacity() > m_spare.capacity()) m_spare.swap(written);
+}
+
 void FileWriteQueue::push(Job job) {
-    std::vector<std::deque<Job>> done;
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        // A full queue takes more once it is half empty, so that the two threads do not
-        // wake each other for every file. One file larger than the bound still goes,
-        // once nothing else is pending.
-        if (m_pendingBytes + job.content.size() > m_maxPendingBytes) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    // A full queue takes more once it is half empty, so that the two threads do not
+    // wake each other for every file. One file larger than the bound still goes,
+    // once the queue is half empty. The files written meanwhile are freed while it
+    // waits, so that they and the queue together stay near the bound.
+    if (m_pendingBytes + job.content.size() > m_maxPendingBytes) {
+        for (;;) {
+            freeWritten(lock);
+            if (m_failure || m_pendingBytes <= m_maxPendingBytes / 2) break;
             wakeWriter();
-            m_changed.wait(lock, [&] { return m_failure || m_pendingBytes <= m_maxPendingBytes / 2; });
+            m_changed.wait(lock, [&] {
+                return m_failure || m_pendingBytes <= m_maxPendingBytes / 2 ||
+                       (!m_written.empty() && m_writtenBytes >= m_maxPendingBytes / 4);
+            });
         }
-        done.swap(m_done);
-        if (m_failure || m_stopping) return;
-        m_pendingBytes += job.content.size();
-        m_jobs.push_back(std::move(job));
-        if (!m_thread.joinable()) m_thread = std::thread([this] { run(); });
-        // An idle thread is woken for a batch, not for each file: each wake costs
-        // both threads a system call, and the writing keeps up anyway.
-        if (m_jobs.size() >= kWakeJobs || m_pendingBytes >= std::min(kWakeBytes, m_maxPendingBytes / 2)) wakeWriter();
     }
-    // The written jobs are freed here, by the thread that made them.
+    freeWritten(lock);
+    if (m_failure || m_stopping) return;
+    // The slots the thread has emptied are dropped once all are (or most, in a queue
+    // that never runs dry): the thread holds none of them.
+    if (m_next == m_jobs.size()) {
+        m_jobs.clear();
+        m_next = 0;
+    } else if (m_next >= 64 && m_next >= m_jobs.size() / 2) {
+        m_jobs.erase(m_jobs.begin(), m_jobs.begin() + static_cast<std::ptrdiff_t>(m_next));
+        m_next = 0;
+    }
+    m_pendingBytes += job.content.size();
+    m_jobs.push_back(std::move(job));
+    if (!m_thread.joinable()) m_thread = std::thread([this] { run(); });
+    // An idle thread is woken for a batch, not for each file: each wake costs both
+    // threads a system call, and the writing keeps up anyway.
+    if (m_jobs.size() - m_next >= kWakeJobs || m_pendingBytes >= std::min(kWakeBytes, m_maxPendingBytes / 2)) wakeWriter();
 }
 
 void FileWriteQueue::wakeWriter() {
-    if (m_idle && !m_jobs.empty()) {
+    if (m_idle && m_next < m_jobs.size()) {
         m_idle = false;
         m_changed.notify_all();
     }
@@ -69,7 +95,7 @@ void FileWriteQueue::wakeWriter() {
 std::optional<FileWriteQueue::Failure> FileWriteQueue::finish() {
     std::unique_lock<std::mutex> lock(m_mutex);
     wakeWriter();
-    m_changed.wait(lock, [&] { return m_failure || m_stopping || (m_jobs.empty() && !m_busy); });
+    m_changed.wait(lock, [&] { return m_failure || m_stopping || (m_next == m_jobs.size() && !m_busy); });
     if (m_stopping && !m_failure) return Failure{"", "the writing was abandoned"};
     return m_failure;
 }
@@ -83,38 +109,39 @@ std::optional<FileWriteQueue::Failure> FileWriteQueue::failure() const {
 void FileWriteQueue::run() {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
-        if (m_jobs.empty()) m_idle = true;
+        if (m_next == m_jobs.size()) m_idle = true;
         m_changed.wait(lock, [&] { return m_stopping || !m_idle; });
         if (m_stopping) return;
-        if (m_jobs.empty()) continue;
-        // What is queued is taken at once, and the queue's own blocks go back with it.
-        std::deque<Job> batch;
-        batch.swap(m_jobs);
+        if (m_next == m_jobs.size()) continue;
+        // Taken out of its slot: the queue may grow and move while the file is written.
+        Job job = std::move(m_jobs[m_next++]);
         m_busy = true;
-        for (Job& job : batch) {
-            if (m_stopping || m_failure) break;
-            lock.unlock();
-            std::optional<std::string> reason;
-            try {
-                reason = perform(job);
-            } catch (const std::exception& e) {
-                reason = e.what();
-            }
-            lock.lock();
-            const bool wasFull = m_pendingBytes > m_maxPendingBytes / 2;
-            m_pendingBytes -= job.content.size();
-            if (reason && !m_failure) {
-                m_failure = Failure{job.relative, *reason};
-                m_failed.store(true, std::memory_order_release);
-                m_jobs.clear();
-                m_pendingBytes = 0;
-            }
-            // Who waits for room or for the failure hears of it now.
-            if (m_failure || (wasFull && m_pendingBytes <= m_maxPendingBytes / 2)) m_changed.notify_all();
+        lock.unlock();
+        std::optional<std::string> reason;
+        try {
+            reason = perform(job);
+        } catch (const std::exception& e) {
+            reason = e.what();
         }
+        lock.lock();
         m_busy = false;
-        m_done.push_back(std::move(batch));
-        m_changed.notify_all();  // finish() waits for the queue to run dry
+        const bool wasFull = m_pendingBytes > m_maxPendingBytes / 2;
+        const bool wasBelowQuarter = m_written.empty() || m_writtenBytes < m_maxPendingBytes / 4;
+        m_pendingBytes -= job.content.size();
+        if (reason && !m_failure) {
+            m_failure = Failure{job.relative, *reason};
+            m_failed.store(true, std::memory_order_release);
+            m_next = m_jobs.size();  // what follows is dropped (and freed by the giving thread)
+            m_pendingBytes = 0;
+        }
+        // Handed back whole: the giving thread frees it, into its own heap.
+        m_writtenBytes += job.content.size();
+        m_written.push_back(std::move(job));
+        // Who waits, waits for the failure, for an empty queue, for room, or for
+        // written files to free.
+        if (m_failure || m_next == m_jobs.size() || (wasFull && m_pendingBytes <= m_maxPendingBytes / 2) ||
+            (wasBelowQuarter && m_writtenBytes >= m_maxPendingBytes / 4))
+            m_changed.notify_all();
     }
 }
 

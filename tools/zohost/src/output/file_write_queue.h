@@ -3,9 +3,9 @@
 // one (a preview writes a file per post: the file system's work is most of it).
 // The queue holds at most a bounded number of bytes; write() waits for room.
 // An idle thread is woken once a batch waits (or by finish()), not for each file,
-// takes what is queued at once, and hands the written jobs back to be freed by the
-// thread that gave them: waking the other thread and freeing into its heap (whose
-// lock both threads then wait on) cost the command more than the writing.
+// and hands the written jobs back to be freed by the thread that gave them: waking
+// the other thread and freeing into its heap (whose lock both threads then wait on)
+// cost the command more than the writing.
 // The first file that cannot be written stops the queue: what follows is dropped,
 // and failure() answers that file and the system's reason from then on.
 // Messages about what was written go through the queue too (say()), so that they
@@ -15,7 +15,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
-#include <deque>
 #include <filesystem>
 #include <mutex>
 #include <ostream>
@@ -67,8 +66,9 @@ private:
     static constexpr std::size_t kWakeBytes = std::size_t(256) << 10;
 
     void push(Job job);
-    // Called with m_mutex held.
+    // Called with m_mutex held (lock), which freeWritten releases while it frees.
     void wakeWriter();
+    void freeWritten(std::unique_lock<std::mutex>& lock);
     void run();
     // The reason job could not be written; nothing when it was.
     std::optional<std::string> perform(const Job& job);
@@ -77,11 +77,14 @@ private:
     const std::size_t m_maxPendingBytes;
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
-    std::deque<Job> m_jobs;
+    std::vector<Job> m_jobs;  // [m_next, end) wait; the slots before are emptied
+    std::size_t m_next = 0;
     std::size_t m_pendingBytes = 0;
-    bool m_busy = false;  // the thread holds jobs taken from m_jobs
+    bool m_busy = false;  // the thread holds a job taken from m_jobs
     bool m_idle = false;  // the thread waits to be woken (wakeWriter())
-    std::vector<std::deque<Job>> m_done;  // written, freed by the next push on the pushing thread
+    std::vector<Job> m_written;  // written, freed by the giving thread's next push
+    std::size_t m_writtenBytes = 0;
+    std::vector<Job> m_spare;  // the giving thread's: room m_written gets back
     std::atomic<bool> m_failed{false};  // m_failure is set
     bool m_stopping = false;
     std::optional<Failure> m_failure;
