@@ -330,6 +330,7 @@ private:
             }
         };
         if (!runBlocksOnThreads(work) || clash) return false;
+        m_site.site.reservePages(m_site.site.getPages().size() + count);
         for (std::size_t i = 0; i < count; ++i) entries[i].page = m_site.site.addPage(std::move(made[i]));
         m_site.pages = std::move(entries);
         for (auto& c : contents) m_site.threadContents.push_back(std::move(c));
