@@ -2,6 +2,7 @@
 // ids and the listeners that hear about changes to its pages.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <vector>
@@ -39,6 +40,8 @@ public:
 
     // The site owns its pages; answers the page added.
     CZoPage* addPage(std::unique_ptr<CZoPage> page);
+    // Room for this many pages in all, for a reader that adds many at once.
+    void reservePages(std::size_t count) { m_pages.reserve(count); }
     const std::vector<std::unique_ptr<CZoPage>>& getPages() const { return m_pages; }
     // The page list of a post type (list page first, then posts); created on first use.
     CZoPageList& postList(const CString& postType);

@@ -36,7 +36,8 @@ const JsonValue& JsonFields::member(const char* key) {
     else m_takenMore.push_back(name);
     const auto it = m_object.FindMember(JsonValue(rapidjson::StringRef(key, name.size())));
     if (it == m_object.MemberEnd()) return nullJson();
-    if (const auto place = static_cast<std::size_t>(it - m_object.MemberBegin()); place < 64) m_found |= std::uint64_t{1} << place;
+    const auto place = static_cast<std::size_t>(it - m_object.MemberBegin());
+    if (place < 64) m_found |= std::uint64_t{1} << place;
     return it->value;
 }
 

@@ -31,8 +31,8 @@ private:
 // A part of the manifest's text that is one JSON value (an element of its pages
 // list), parsed apart on the thread that reads it, into an arena the next part
 // reuses. Where the text is cut into such parts and a rest (findManifestPages),
-// ManifestTree refuses the whole text exactly when the parser or textRefused refuses
-// the rest or one of the parts; the words are then ManifestTree's to give.
+// ManifestTree refuses the whole text exactly when ManifestTree refuses the rest, or
+// parse() or textRefused one of the parts; the words are then ManifestTree's to give.
 class ManifestPartTree {
 public:
     ManifestPartTree();

@@ -283,9 +283,10 @@ private:
     // with its own store of contents and its own log of the names to compare across
     // pages, and each making the host's pages of its blocks with numbers of the model's
     // revision reserved for the block (CZoRevisionBlock: nothing derives from the
-    // model while the site is read). The threads then compare the names, a part each. The pages join the site here, in manifest order. Any fault, or a clash of
-    // names, and the pages are all read again in turn (false), so that the message is
-    // the one of the first faulty page, as a reader in turn gives it.
+    // model while the site is read). The threads then compare the names, a part each.
+    // The pages join the site here, in manifest order. Any fault, or a clash of names,
+    // and the pages are all read again in turn (false), so that the message is the one
+    // of the first faulty page, as a reader in turn gives it.
     bool readPagesOnThreads(PageValues& pages, std::size_t manifestBytes) {
         const std::size_t count = pages.size();
         const std::size_t threads = pageThreads(count);
@@ -330,6 +331,7 @@ private:
             }
         };
         if (!runBlocksOnThreads(work) || clash) return false;
+        m_site.site.reservePages(m_site.site.getPages().size() + count);
         for (std::size_t i = 0; i < count; ++i) entries[i].page = m_site.site.addPage(std::move(made[i]));
         m_site.pages = std::move(entries);
         for (auto& c : contents) m_site.threadContents.push_back(std::move(c));
@@ -352,7 +354,8 @@ private:
         const std::string_view html = fields.requiredTextView("html");
         const std::string htmlRelative = safeRelativePath(html);
         if (htmlRelative.empty())
-            fields.fail("html", "must be a relative path inside the site, without control characters: " + std::string(html));
+            fields.fail("html",
+                        "must be a relative path inside the site, without control characters: " + std::string(html));
         names.addOutputName(fields, "html", htmlRelative);
         entry.id = fields.text("id", htmlRelative);
         names.addPageNames(fields, entry.id, htmlRelative);
@@ -452,7 +455,8 @@ private:
         if (post) {
             if (fields.date) post->setDate(*fields.date);
             if (!fields.thumbnail.IsEmpty()) post->setThumbnail(std::move(fields.thumbnail));
-            for (auto& [taxonomy, values] : fields.taxonomies) post->setTaxonomyValues(std::move(taxonomy), std::move(values));
+            for (auto& [taxonomy, values] : fields.taxonomies)
+                post->setTaxonomyValues(std::move(taxonomy), std::move(values));
             post->setContentLoader(fields.contents, fields.contentKey);
         }
         if (fields.document) page->setDocument(std::move(fields.document));

@@ -13,21 +13,21 @@
 
 namespace zohost {
 
-#if defined(ZOHOST_GROWS_HEAP)
 namespace {
+#if defined(ZOHOST_GROWS_HEAP)
 // Blocks below the size glibc maps on their own once told so: they come from the heap,
 // one after the other, and freed they stay there for small allocations to come.
 constexpr std::size_t kBlock = 16u << 20;
 constexpr std::size_t kMost = 256u << 20;
 // Below this a heap grows as it will: too few calls to the system to matter.
 constexpr std::size_t kFewestToGrow = 1u << 20;
-}  // namespace
 #endif
 
-namespace {
+// True once glibc keeps blocks and freed memory so (see the header).
 bool keepHeap() {
 #if defined(ZOHOST_GROWS_HEAP)
-    return mallopt(M_MMAP_THRESHOLD, static_cast<int>(2 * kBlock)) && mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * kMost));
+    return mallopt(M_MMAP_THRESHOLD, static_cast<int>(2 * kBlock)) &&
+           mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * kMost));
 #else
     return false;
 #endif
