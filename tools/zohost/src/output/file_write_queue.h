@@ -15,6 +15,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <mutex>
 #include <ostream>
@@ -77,7 +78,7 @@ private:
     const std::size_t m_maxPendingBytes;
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
-    std::vector<Job> m_jobs;  // [m_next, end) wait; the slots before are emptied
+    std::deque<Job> m_jobs;  // [m_next, end) wait; the slots before are emptied
     std::size_t m_next = 0;
     std::size_t m_pendingBytes = 0;
     bool m_busy = false;  // the thread holds a job taken from m_jobs
