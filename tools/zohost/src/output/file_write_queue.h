@@ -67,7 +67,8 @@ private:
     static constexpr std::size_t kWakeBytes = std::size_t(256) << 10;
 
     void push(Job job);
-    // Called with m_mutex held (lock), which freeWritten releases while it frees.
+    // Both called with m_mutex held; freeWritten lets go of it (lock) while it
+    // frees the written jobs.
     void wakeWriter();
     void freeWritten(std::unique_lock<std::mutex>& lock);
     void run();
