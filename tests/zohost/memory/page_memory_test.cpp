@@ -68,10 +68,12 @@ struct PageCase {
 
 TEST(PageMemory, ReadingAPageCostsASmallMultipleOfItsSize) {
     {
-        // A module that allocates through its own operator new (a DLL) is not counted here.
-        const std::size_t before = g_live;
+        // A module that allocates through its own operator new (a DLL) is not counted
+        // here: a text the framework library copies (not one moved in) tells.
         dom::Document probe;
-        probe.createTextNode(u"a text node longer than the short-string buffer");
+        const CString text(u"a text node longer than the short-string buffer");
+        const std::size_t before = g_live;
+        probe.createTextNode(text);
         if (g_live == before) GTEST_SKIP() << "the counting allocator does not see the framework library's allocations";
     }
     const PageCase cases[] = {
