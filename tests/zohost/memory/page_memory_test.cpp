@@ -68,13 +68,12 @@ struct PageCase {
 
 TEST(PageMemory, ReadingAPageCostsASmallMultipleOfItsSize) {
     {
-        // A module that allocates through its own operator new (a DLL) is not counted here,
-        // nor could its blocks be told apart from counted ones: the probe is an allocation
-        // the framework makes on its own (an element's room in the document), not a text
-        // made here and handed over.
-        const std::size_t before = g_live;
+        // A module that allocates through its own operator new (a DLL) is not counted
+        // here: a text the framework library copies (not one moved in) tells.
         dom::Document probe;
-        probe.appendChild(probe.createElement(u"p"));
+        const CString text(u"a text node longer than the short-string buffer");
+        const std::size_t before = g_live;
+        probe.createTextNode(text);
         if (g_live == before) GTEST_SKIP() << "the counting allocator does not see the framework library's allocations";
     }
     const PageCase cases[] = {

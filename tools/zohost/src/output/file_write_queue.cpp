@@ -68,15 +68,10 @@ void FileWriteQueue::push(Job job) {
     }
     freeWritten(lock);
     if (m_failure || m_stopping) return;
-    // The slots the thread has emptied are dropped once all are (or most, in a queue
-    // that never runs dry): the thread holds none of them.
-    if (m_next == m_jobs.size()) {
-        m_jobs.clear();
-        m_next = 0;
-    } else if (m_next >= 64 && m_next >= m_jobs.size() / 2) {
-        m_jobs.erase(m_jobs.begin(), m_jobs.begin() + static_cast<std::ptrdiff_t>(m_next));
-        m_next = 0;
-    }
+    // The slots the thread has emptied are dropped here, their blocks freed by the
+    // thread that made them; the thread holds none of them.
+    m_jobs.erase(m_jobs.begin(), m_jobs.begin() + static_cast<std::ptrdiff_t>(m_next));
+    m_next = 0;
     m_pendingBytes += job.content.size();
     m_jobs.push_back(std::move(job));
     if (!m_thread.joinable()) m_thread = std::thread([this] { run(); });

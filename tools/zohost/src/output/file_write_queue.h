@@ -15,6 +15,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <mutex>
 #include <ostream>
@@ -66,7 +67,8 @@ private:
     static constexpr std::size_t kWakeBytes = std::size_t(256) << 10;
 
     void push(Job job);
-    // Called with m_mutex held (lock), which freeWritten releases while it frees.
+    // Both called with m_mutex held; freeWritten lets go of it (lock) while it
+    // frees the written jobs.
     void wakeWriter();
     void freeWritten(std::unique_lock<std::mutex>& lock);
     void run();
@@ -77,7 +79,7 @@ private:
     const std::size_t m_maxPendingBytes;
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
-    std::vector<Job> m_jobs;  // [m_next, end) wait; the slots before are emptied
+    std::deque<Job> m_jobs;  // [m_next, end) wait; the slots before are emptied
     std::size_t m_next = 0;
     std::size_t m_pendingBytes = 0;
     bool m_busy = false;  // the thread holds a job taken from m_jobs
