@@ -68,30 +68,28 @@ int CZoDomUtil::getAttrValue(const Element* element, const CString& name, int de
 
 namespace {
 void markModified(Element* element) { element->setUpdateState(element->getUpdateState() | Node::UPDATE_MODIFIED); }
+
+// setAttr for a value copied or moved in.
+template <typename Value>
+void setAttrValue(Element* element, const CString& name, Value&& value, bool removeIfEmpty) {
+    if (!element) return;
+    if (removeIfEmpty && value.IsEmpty()) {
+        CZoDomUtil::removeAttr(element, name);
+        return;
+    }
+    const CString* old = element->findAttribute(name);
+    if (old && *old == value) return;
+    element->setAttribute(name, std::forward<Value>(value));
+    markModified(element);
+}
 }  // namespace
 
 void CZoDomUtil::setAttr(Element* element, const CString& name, const CString& value, bool removeIfEmpty) {
-    if (!element) return;
-    if (removeIfEmpty && value.IsEmpty()) {
-        removeAttr(element, name);
-        return;
-    }
-    const CString* old = element->findAttribute(name);
-    if (old && *old == value) return;
-    element->setAttribute(name, value);
-    markModified(element);
+    setAttrValue(element, name, value, removeIfEmpty);
 }
 
 void CZoDomUtil::setAttr(Element* element, const CString& name, CString&& value, bool removeIfEmpty) {
-    if (!element) return;
-    if (removeIfEmpty && value.IsEmpty()) {
-        removeAttr(element, name);
-        return;
-    }
-    const CString* old = element->findAttribute(name);
-    if (old && *old == value) return;
-    element->setAttribute(name, std::move(value));
-    markModified(element);
+    setAttrValue(element, name, std::move(value), removeIfEmpty);
 }
 
 void CZoDomUtil::setAttr(Element* element, const CString& name, int value) {
