@@ -51,4 +51,36 @@ TEST(ManifestTree, KeepsStringsWithEscapesAndNuls) {
     EXPECT_EQ(zohost::jsonText(root.MemberBegin()->value), "x\0y \xF0\x9F\x98\x80 \\udc00"s);
 }
 
+// A page's element parsed apart: refused where an object in it gives a member twice
+// (as the manifest parsed whole would be), names compared as decoded, at any depth, in
+// objects of few members and of many.
+TEST(ManifestPartTree, RefusesAPartThatGivesAMemberTwice) {
+    std::string many = "{";
+    for (int i = 0; i < 20; ++i) many += (i ? ",\"m" : "\"m") + std::to_string(i) + "\": " + std::to_string(i);
+    const std::string deep = "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const struct {
+        const char* name;
+        std::string text;
+        bool refused;
+    } cases[] = {
+        {"distinct members", R"({"a": 1, "b": {"a": 2}})", false},
+        {"a member twice", R"({"a": 1, "b": 2, "a": 3})", true},
+        {"once escaped", R"({"a": 1, "\u0061": 2})", true},
+        {"a NUL makes another name", R"({"a\u0000": 1, "a": 2})", false},
+        {"twice deep in lists", R"({"x": [1, [{"a": 1, "b": {"c": 1, "c": 2}}]]})", true},
+        {"many members", many + "}", false},
+        {"many members, the first again", many + ", \"m0\": 0}", true},
+        {"values nested deep", deep, false},
+        {"no JSON", R"({"a": })", true},
+    };
+    zohost::ManifestPartTree tree;
+    for (const auto& c : cases) EXPECT_EQ(tree.parse(c.text) == nullptr, c.refused) << c.name;
+    // Parsed in place in a copy: the strings are the decoded ones, the text unchanged.
+    const std::string text = R"({"t": "a\"b\u00e9"})";
+    const zohost::JsonValue* value = tree.parse(text);
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(zohost::jsonText(value->FindMember("t")->value), "a\"b\xC3\xA9");
+    EXPECT_EQ(text, R"({"t": "a\"b\u00e9"})");
+}
+
 }  // namespace
