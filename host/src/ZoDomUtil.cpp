@@ -147,12 +147,7 @@ Element* CZoDomUtil::addElement(Node* parent, const CString& tag, const CString&
     return e;
 }
 
-dom::Text* CZoDomUtil::addText(Node* node, const CString& text) {
-    if (!node) return nullptr;
-    dom::Text* t = node->getOwnerDocument()->createTextNode(text);
-    node->appendChild(t);
-    return t;
-}
+dom::Text* CZoDomUtil::addText(Node* node, const CString& text) { return addText(node, CString(text)); }
 
 dom::Text* CZoDomUtil::addText(Node* node, CString&& text) {
     if (!node) return nullptr;

@@ -59,14 +59,16 @@ char* writeUtf8(char* to, char32_t cp) {
     return to;
 }
 
-void appendUtf16(std::u16string& out, char32_t cp) {
+// Writes the UTF-16 form of cp at to; answers the place after it.
+char16_t* writeUtf16(char16_t* to, char32_t cp) {
     if (cp < 0x10000) {
-        out += static_cast<char16_t>(cp);
+        *to++ = static_cast<char16_t>(cp);
     } else {
         cp -= 0x10000;
-        out += static_cast<char16_t>(0xD800 + (cp >> 10));
-        out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+        *to++ = static_cast<char16_t>(0xD800 + (cp >> 10));
+        *to++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
     }
+    return to;
 }
 
 char16_t asciiLower(char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c; }
@@ -115,13 +117,7 @@ CString CString::fromUtf8(std::string_view in) {
             ++i;
             continue;
         }
-        if (cp < 0x10000) {
-            *to++ = static_cast<char16_t>(cp);
-        } else {
-            cp -= 0x10000;
-            *to++ = static_cast<char16_t>(0xD800 + (cp >> 10));
-            *to++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
-        }
+        to = writeUtf16(to, cp);
         i += static_cast<std::size_t>(extra) + 1;
     }
     out.resize(static_cast<std::size_t>(to - out.data()));
@@ -132,9 +128,8 @@ CString CString::fromUtf8(std::string_view in) {
 }
 
 CString CString::fromCodePoint(char32_t codePoint) {
-    std::u16string out;
-    appendUtf16(out, codePoint);
-    return CString(std::move(out));
+    char16_t units[2];
+    return CString(std::u16string(units, writeUtf16(units, codePoint)));
 }
 
 namespace {

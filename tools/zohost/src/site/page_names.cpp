@@ -46,20 +46,10 @@ std::string_view PageNameLog::kept(std::string_view text) {
     return {copy, text.size()};
 }
 
-namespace {
-// True when caseFolded would give text back as it is (ASCII without capitals), the
-// common case, told without making the folded copy.
-bool foldsToItself(std::string_view text) {
-    return std::none_of(text.begin(), text.end(), [](char c) {
-        return static_cast<unsigned char>(c) >= 0x80 || (c >= 'A' && c <= 'Z');
-    });
-}
-}  // namespace
-
 void PageNameLog::addOutputName(JsonFields&, const char*, const std::string& relative) {
     const std::string_view written = kept(relative);
     std::string_view name = written;
-    if (!foldsToItself(relative)) {
+    if (!isFoldedAscii(relative)) {
         const std::string folded = caseFolded(relative);
         if (folded != relative) name = kept(folded);
     }

@@ -1,6 +1,7 @@
 // Theme template names and case folding.
 #include "site/site_names.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/cstring.h"
@@ -72,6 +73,10 @@ bool isThemeFileName(const std::string& name) {
     for (char c : name)
         if (!isPlainNameCharacter(static_cast<unsigned char>(c))) return false;
     return true;
+}
+
+bool isFoldedAscii(const std::string& utf8) {
+    return isAscii(utf8) && std::none_of(utf8.begin(), utf8.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
 std::string caseFolded(const std::string& utf8) {

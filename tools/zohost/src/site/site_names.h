@@ -17,5 +17,8 @@ bool isThemeFileName(const std::string& name);
 // name as a file system without case compares it: upper-case letters of ASCII,
 // Latin-1, Greek, Cyrillic and the full-width forms become lower case.
 std::string caseFolded(const std::string& utf8);
+// True for ASCII without capitals, which caseFolded gives back as it is: told without
+// making the folded copy (another text may fold to itself too).
+bool isFoldedAscii(const std::string& utf8);
 
 }  // namespace zohost
